@@ -1,0 +1,78 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the virtual
+// lifecycle hooks in the frame order; routines and delayed calls are hosted here so they
+// end when the component is disabled with its object or destroyed.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+
+  // A disabled component gets no Update and no Start; its routines keep running.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Routines. Starting on an inactive host logs and returns an empty handle.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+  // Calls `fn` after `seconds` of scaled time, as a routine on this component.
+  RoutineHandle Invoke(std::function<void()> fn, float seconds);
+
+  // Keeps a subscription for the life of this component.
+  void Track(Subscription subscription) { subscriptions_.emplace_back(std::move(subscription)); }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // "Root/Child/Object (Type)" for log messages.
+  std::string DebugPath() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Scheduler;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+  size_t sceneIndex_ = 0;  // slot in the scene's dispatch list
+  std::vector<RoutineTask*> routines_;
+  std::vector<ScopedSubscription> subscriptions_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The running engine: the scene, the routine scheduler, time, the clock and calendar
+// sources, and the frame loop. Exactly one is current; game code reaches it through the
+// static accessors (Time, GameObject::Create, Object destroy helpers).
+#include <functional>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+struct EngineOptions {
+  // Null means the wall clock / the system calendar.
+  std::shared_ptr<Clock> clock;
+  std::shared_ptr<Calendar> calendar;
+  // The longest frame the game steps at once, so a stall does not fire a burst of waits.
+  float maximumDeltaTime = 1.0f / 3.0f;
+  int maxFixedStepsPerFrame = 8;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine the static accessors use; null when none exists.
+  static Engine* Current();
+
+  Scene& scene() { return scene_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TimeState& time() { return time_; }
+  Clock& clock() { return *clock_; }
+  Calendar& calendar() { return *calendar_; }
+
+  // One frame, timed by the clock: input → fixed steps → Start → Update → routines →
+  // LateUpdate → destroys → draw.
+  void Frame();
+  // For a fake clock: advances it by `dt` seconds, then runs a frame.
+  void Step(float dt);
+
+  // Front-end hooks around the game's phases.
+  std::function<void()> onInput;
+  std::function<void()> onDraw;
+
+  void SetFocus(bool focused) { scene_.BroadcastFocus(focused); }
+  void SetPause(bool paused) { scene_.BroadcastPause(paused); }
+  // Calls OnApplicationQuit everywhere and asks the loop to end.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  EngineOptions options_;
+  std::shared_ptr<Clock> clock_;
+  std::shared_ptr<Calendar> calendar_;
+  Scene scene_;
+  Scheduler scheduler_;
+  TimeState time_;
+  double lastClock_ = 0;
+  double startClock_ = 0;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+  bool quitBroadcast_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/SafeCall.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject* o = owned.get();
+  o->sceneIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  GameObject* up = parent ? parent->gameObject() : nullptr;
+  o->parent_ = up;
+  (up ? up->children_ : roots_).push_back(o);
+  o->AddComponent<Transform>();
+  if (!activationSuspended()) o->RefreshActive(up ? up->activeInHierarchy_ : true);
+  return o;
+}
+
+void Scene::ActivateTree(GameObject& root) {
+  // Objects built while activation was suspended all read inactive; walk them down now.
+  root.activeInHierarchy_ = false;
+  root.RefreshActive(root.parent_ ? root.parent_->activeInHierarchy_ : true);
+}
+
+void Scene::Register(Component* c) {
+  c->sceneIndex_ = components_.size();
+  components_.push_back(c);
+  pendingStart_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+  if (c->sceneIndex_ < components_.size() && components_[c->sceneIndex_] == c) {
+    components_[c->sceneIndex_] = nullptr;
+    ++nullComponents_;
+  }
+  if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+}
+
+bool Scene::Alive(const Component* c, bool includeInactive) {
+  return c != nullptr && !c->destroyed_ && (includeInactive || c->gameObject_->activeInHierarchy_);
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (object == nullptr || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (component == nullptr || component->destroyed_) return;
+  if (component == component->gameObject_->transform_) {
+    LogError("Cannot destroy the transform of {}; destroy the object instead", component->gameObject_->Path());
+    return;
+  }
+  destroyQueue_.emplace_back(component);
+}
+
+void Scene::DestroyTree(GameObject* o) {
+  for (auto& c : o->components_) {
+    if (c->destroyed_) continue;
+    Component* raw = c.get();
+    raw->destroyed_ = true;
+    raw->StopAllRoutines();
+    if (raw->awoken_) SafeCall([&] { return raw->DebugPath(); }, [&] { raw->OnDestroy(); });
+    raw->subscriptions_.clear();
+    Unregister(raw);
+  }
+  // Index loop: an OnDestroy may have created children.
+  for (size_t i = 0; i < o->children_.size(); ++i) DestroyTree(o->children_[i]);
+}
+
+void Scene::Remove(GameObject* o) {
+  for (GameObject* child : o->children_) Remove(child);
+  o->children_.clear();
+  const size_t index = o->sceneIndex_;
+  std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->sceneIndex_ = index;
+  }
+  objects_.pop_back();
+  owned.reset();
+}
+
+void Scene::DestroyImmediate(GameObject* o) {
+  if (o == nullptr) return;
+  o->destroyPending_ = true;
+  o->RefreshActive(false);  // OnDisable through the subtree, routines stopped
+  DestroyTree(o);
+  auto& list = o->parent_ ? o->parent_->children_ : roots_;
+  std::erase(list, o);
+  Remove(o);
+}
+
+void Scene::DestroyAll() {
+  destroyQueue_.clear();
+  while (!roots_.empty()) DestroyImmediate(roots_.back());
+  components_.clear();
+  pendingStart_.clear();
+  nullComponents_ = 0;
+}
+
+void Scene::RunDestroys() {
+  // An OnDestroy may destroy more; those go in the same frame.
+  for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue_);
+    for (auto& ref : queue) {
+      Object* target = ref.get();
+      if (target == nullptr) continue;
+      if (auto* o = dynamic_cast<GameObject*>(target)) {
+        DestroyImmediate(o);
+      } else if (auto* c = dynamic_cast<Component*>(target); c && !c->destroyed_) {
+        GameObject* owner = c->gameObject_;
+        if (c->enabledCalled_) {
+          c->enabledCalled_ = false;
+          SafeCall([&] { return c->DebugPath(); }, [&] { c->OnDisable(); });
+        }
+        c->destroyed_ = true;
+        c->StopAllRoutines();
+        if (c->awoken_) SafeCall([&] { return c->DebugPath(); }, [&] { c->OnDestroy(); });
+        Unregister(c);
+        std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      }
+    }
+  }
+  if (nullComponents_ > 0 && dispatchDepth_ == 0) {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    nullComponents_ = 0;
+  }
+}
+
+void Scene::RunStarts() {
+  // Components added during a Start are started in the same pass.
+  std::vector<Component*> waiting;
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c == nullptr) continue;
+    if (!c->isActiveAndEnabled()) {
+      waiting.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    SafeCall([&] { return c->DebugPath(); }, [&] { c->Start(); });
+  }
+  pendingStart_.swap(waiting);
+}
+
+template <class F>
+void Scene::Dispatch(F&& call) {
+  ++dispatchDepth_;
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    try {
+      call(c);
+    } catch (...) {
+      ReportException(c->DebugPath(), std::current_exception());
+    }
+  }
+  --dispatchDepth_;
+}
+
+void Scene::RunUpdates() { Dispatch([](Component* c) { c->Update(); }); }
+void Scene::RunLateUpdates() { Dispatch([](Component* c) { c->LateUpdate(); }); }
+void Scene::RunFixedUpdates() { Dispatch([](Component* c) { c->FixedUpdate(); }); }
+
+void Scene::BroadcastFocus(bool focused) {
+  Dispatch([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+void Scene::BroadcastPause(bool paused) {
+  Dispatch([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+void Scene::BroadcastQuit() {
+  Dispatch([](Component* c) { c->OnApplicationQuit(); });
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    std::string_view path = nameOrPath;
+    if (path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* r : roots_) {
+      if (r->name() != rootName || !r->activeInHierarchy_) continue;
+      if (slash == std::string_view::npos) return r;
+      if (Transform* t = r->transform()->Find(path.substr(slash + 1)); t && t->gameObject()->activeInHierarchy_)
+        return t->gameObject();
+    }
+    return nullptr;
+  }
+  // Depth first in hierarchy order.
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy_) continue;
+    if (o->name() == nameOrPath) return o;
+    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+}  // namespace engine
