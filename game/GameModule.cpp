@@ -1,1 +1,11 @@
-// placeholder
+#include "game/GameModule.h"
+
+#include "engine/EngineTypes.h"
+
+namespace varnok {
+
+void RegisterGameTypes() {
+  engine::RegisterEngineTypes();
+}
+
+}  // namespace varnok

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -42,6 +43,10 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Sent to every component of both objects when two colliders, one a trigger, begin to overlap.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  // A named event of an animation clip (an attack's hit frame), sent to the animated object.
+  virtual void OnAnimationEvent(const std::string& /*name*/) {}
 
   // Routines. Starting on an inactive host logs and returns an empty handle.
   RoutineHandle StartRoutine(Routine routine);

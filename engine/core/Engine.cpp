@@ -25,6 +25,8 @@ Engine::~Engine() {
   scheduler_.Clear();
   scene_.DestroyAll();
   scheduler_.Clear();
+  // Services go after the scene: components may still call them while being destroyed.
+  while (!services_.empty()) services_.pop_back();
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -54,6 +56,7 @@ void Engine::Frame() {
   while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime && steps < options_.maxFixedStepsPerFrame) {
     t.inFixedStep = true;
     scene_.RunFixedUpdates();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterFixedStep();
     t.inFixedStep = false;
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
@@ -63,8 +66,10 @@ void Engine::Frame() {
 
   scene_.RunStarts();
   scene_.RunUpdates();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterUpdate();
   scheduler_.ResumeAll(t.frameCount, t.time, t.unscaledTime);
   scene_.RunLateUpdates();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterLateUpdate();
   scene_.RunDestroys();
   if (onDraw) onDraw();
 }

@@ -4,6 +4,9 @@
 // static accessors (Time, GameObject::Create, Object destroy helpers).
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
@@ -11,6 +14,16 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+// Engine-wide facilities (physics, tweens, the asset database) that live as long as the
+// engine and step at fixed points of the frame.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+  virtual void AfterFixedStep() {}  // after every FixedUpdate pass
+  virtual void AfterUpdate() {}     // after Update, before routines resume
+  virtual void AfterLateUpdate() {} // after LateUpdate, before destroys
+};
 
 struct EngineOptions {
   // Null means the wall clock / the system calendar.
@@ -47,6 +60,25 @@ class Engine {
   std::function<void()> onInput;
   std::function<void()> onDraw;
 
+  // The service of type T, created on first use with `T(Engine&)`.
+  template <class T>
+  T& Service() {
+    const std::type_index key(typeid(T));
+    for (auto& [type, service] : services_)
+      if (type == key) return static_cast<T&>(*service);
+    auto created = std::make_unique<T>(*this);
+    T& ref = *created;
+    services_.emplace_back(key, std::move(created));
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    const std::type_index key(typeid(T));
+    for (auto& [type, service] : services_)
+      if (type == key) return static_cast<T*>(service.get());
+    return nullptr;
+  }
+
   void SetFocus(bool focused) { scene_.BroadcastFocus(focused); }
   void SetPause(bool paused) { scene_.BroadcastPause(paused); }
   // Calls OnApplicationQuit everywhere and asks the loop to end.
@@ -66,6 +98,7 @@ class Engine {
   bool quitRequested_ = false;
   bool quitBroadcast_ = false;
   Engine* previous_ = nullptr;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 };
 
 }  // namespace engine

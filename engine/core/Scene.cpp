@@ -10,6 +10,10 @@ namespace engine {
 Scene::~Scene() { DestroyAll(); }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  return CreateObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject* o = owned.get();
   o->sceneIndex_ = objects_.size();
@@ -17,7 +21,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   GameObject* up = parent ? parent->gameObject() : nullptr;
   o->parent_ = up;
   (up ? up->children_ : roots_).push_back(o);
-  o->AddComponent<Transform>();
+  o->Attach(std::move(transform));
   if (!activationSuspended()) o->RefreshActive(up ? up->activeInHierarchy_ : true);
   return o;
 }

@@ -17,6 +17,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // The same with a transform of a derived kind (the UI's rect transform).
+  GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
 
   // While construction is suspended (the template system builds a hierarchy), new
   // objects get no Awake/OnEnable until `ActivateTree`.

@@ -49,7 +49,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 int AnimationCurve::AddKey(Keyframe key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, EarlierKey);
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto inserted = keys_.insert(at, key);
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 float AnimationCurve::Evaluate(float t) const {

@@ -60,22 +60,25 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
 
 Vector3 Quaternion::eulerAngles() const {
   const Quaternion q = normalized();
-  // The rotation matrix terms that R = Ry * Rx * Rz exposes, in double so the angles
-  // survive the subtraction near gimbal lock.
+  // Terms of the rotation matrix R = Ry * Rx * Rz, in double so nothing is lost to the
+  // subtractions near gimbal lock.
   const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
   const double r00 = 1 - 2 * (qy * qy + qz * qz), r01 = 2 * (qx * qy - qw * qz);
-  const double r02 = 2 * (qx * qz + qw * qy);
-  const double r10 = 2 * (qx * qy + qw * qz), r11 = 1 - 2 * (qx * qx + qz * qz);
-  const double r12 = 2 * (qy * qz - qw * qx);
+  const double r02 = 2 * (qx * qz + qw * qy), r12 = 2 * (qy * qz - qw * qx);
+  const double r20 = 2 * (qx * qz - qw * qy), r21 = 2 * (qy * qz + qw * qx);
   const double r22 = 1 - 2 * (qx * qx + qy * qy);
 
   const double sinX = -r12;
   const double cosX = std::sqrt(r02 * r02 + r22 * r22);
   const double pitch = std::atan2(sinX, cosX);
   double yaw = 0, roll = 0;
-  if (cosX > 1e-5) {
+  if (cosX > 1e-6) {
     yaw = std::atan2(r02, r22);
-    roll = std::atan2(r10, r11);
+    // Roll from what is left once yaw is undone (the first row of Ry^T * R is that of
+    // Rx * Rz, which is Rz's). Reading it from R's middle row instead would divide by
+    // cos(pitch) and go badly wrong close to +-90.
+    const double cy = std::cos(yaw), sy = std::sin(yaw);
+    roll = std::atan2(sy * r21 - cy * r01, cy * r00 - sy * r20);
   } else {
     // Pitch of +-90: yaw and roll turn about the same axis, so only their sum (or
     // difference) is defined. Give it all to yaw.
@@ -163,7 +166,7 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
   const float angle = Angle(from, to);
-  if (angle <= maxDegrees || angle == 0.0f) return to.normalized();
+  if (angle <= maxDegrees || angle == 0.0f) return to.IsZero() ? identity() : to;
   return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 

@@ -1,0 +1,47 @@
+// The varnok executable: the desktop game in a window, or the headless runner.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "app/HeadlessRunner.h"
+#include "engine/core/Clock.h"
+#include "engine/log/Log.h"
+#include "game/GameApp.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Varnok: a tower-defence game"};
+  bool headless = false;
+  varnok::app::HeadlessOptions run;
+  uint32_t seed = 0;
+  std::string dataDir;
+  std::string assetsDir = VARNOK_ASSETS_DIR;
+  cli.add_flag("--headless", headless, "Run without a window on a fake clock");
+  cli.add_option("--frames", run.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+  cli.add_option("--dt", run.dt, "Seconds per headless frame")->check(CLI::PositiveNumber);
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random generator");
+  cli.add_option("--data-dir", dataDir, "Where saved progress lives (default: the user's data directory)");
+  cli.add_option("--assets", assetsDir, "The configuration asset folder")->check(CLI::ExistingDirectory);
+  CLI11_PARSE(cli, argc, argv);
+
+  varnok::GameOptions options;
+  options.assetsDir = assetsDir;
+  options.dataDir = dataDir;
+  options.seed = seed;
+  options.seedGiven = seedOption->count() > 0;
+  if (headless) {
+    engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+    options.clock = std::make_shared<engine::FakeClock>();
+  }
+
+  varnok::GameApp game;
+  if (!game.Boot(options)) {
+    std::fprintf(stderr, "Varnok cannot start: the game's assets are invalid.\n%s\n", game.errorReport().c_str());
+    return 2;
+  }
+  if (headless) return varnok::app::RunHeadless(game, run);
+
+  std::fprintf(stderr, "This build has no window yet; run with --headless.\n");
+  game.Shutdown();
+  return 1;
+}

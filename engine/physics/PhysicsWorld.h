@@ -1,0 +1,105 @@
+#pragma once
+// The engine's collision stand-in: the registry of live colliders, the layer collision
+// matrix, trigger-enter detection once per frame, and the ray cast and overlap queries.
+// There is no rigid-body simulation; colliders only report overlaps and answer queries.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+
+namespace engine {
+
+class GameObject;
+
+struct RaycastHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0;
+  Collider* collider = nullptr;
+  GameObject* gameObject = nullptr;
+};
+
+class PhysicsWorld final : public EngineService {
+ public:
+  static constexpr float kInfinity = INFINITY;
+
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The collision matrix: by default every pair of layers meets. Ignoring a pair stops
+  // its trigger events; ray casts and overlap queries go by their mask alone.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+
+  // The nearest collider the ray enters within maxDistance on a layer of `mask`.
+  bool Raycast(Ray ray, float maxDistance, LayerMask mask, RaycastHit& hit, bool includeTriggers = true) const;
+  // Every such collider, nearest first.
+  std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = kInfinity, LayerMask mask = LayerMask::Everything(),
+                                     bool includeTriggers = true) const;
+  // Every collider on a layer of `mask` whose volume meets the sphere, in registration order.
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::Everything(),
+                                       bool includeTriggers = true) const;
+
+  size_t colliderCount() const { return colliders_.size() - nullSlots_; }
+
+  // Trigger enters are found after Update, so what moved in Update meets this frame.
+  void AfterUpdate() override;
+
+ private:
+  friend class Collider;
+  using PairKey = std::pair<uint64_t, uint64_t>;  // registration serials, lower first
+  struct PairHash {
+    size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+  };
+  struct Candidate {
+    Collider* collider;
+    ColliderShape shape;
+    Vector3 min, max;
+    int layer;
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Compact();
+  bool LayersMeet(int a, int b) const;
+  // The pairs overlapping now, in serial order, each with at least one trigger.
+  std::vector<std::pair<Collider*, Collider*>> FindOverlaps();
+  void DispatchEnter(const Ref<Collider>& receiver, const Ref<Collider>& other);
+
+  // Registration order; a removed collider leaves a null slot until the next check, so
+  // the list can change while a query or dispatch runs.
+  std::vector<Collider*> colliders_;
+  size_t nullSlots_ = 0;
+  uint64_t nextSerial_ = 1;
+  std::unordered_set<PairKey, PairHash> overlapping_;
+  // Bit b of ignore_[a] set: layers a and b never meet.
+  std::array<uint32_t, Layers::kCount> ignore_{};
+  std::vector<Candidate> candidates_;  // kept to reuse its storage each frame
+};
+
+// Static shortcuts to the current engine's physics world; with no engine running they
+// find nothing.
+class Physics {
+ public:
+  static bool Raycast(Ray ray, float maxDistance, LayerMask mask, RaycastHit& hit, bool includeTriggers = true);
+  static bool Raycast(Ray ray, RaycastHit& hit, float maxDistance = PhysicsWorld::kInfinity,
+                      LayerMask mask = LayerMask::Everything());
+  static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = PhysicsWorld::kInfinity,
+                                            LayerMask mask = LayerMask::Everything(), bool includeTriggers = true);
+  static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::Everything(),
+                                              bool includeTriggers = true);
+  static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+};
+
+}  // namespace engine

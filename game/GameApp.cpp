@@ -1,0 +1,70 @@
+#include "game/GameApp.h"
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/templates/Template.h"
+#include "game/GameModule.h"
+
+namespace varnok {
+
+namespace {
+GameApp* gCurrent = nullptr;
+}  // namespace
+
+GameApp* GameApp::Current() { return gCurrent; }
+
+GameApp::~GameApp() {
+  Shutdown();
+  engine_.reset();
+  if (engine::TemplateDatabase() == &assets_) engine::SetTemplateDatabase(nullptr);
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+bool GameApp::Boot(const GameOptions& options) {
+  RegisterGameTypes();
+
+  // Everything is validated before anything is written: invalid assets leave the saved
+  // progress untouched.
+  assets_.LoadDirectory(options.assetsDir);
+  std::vector<engine::AssetError> errors = assets_.Errors();
+  for (auto& e : engine::ValidateTemplates(assets_)) errors.push_back(std::move(e));
+  if (!assets_.Has(options.mainScene))
+    errors.push_back({options.mainScene + ".json", "", "the main scene template", "no such asset"});
+  if (!errors.empty()) {
+    errorReport_.clear();
+    for (const auto& e : errors) errorReport_ += e.ToString() + "\n";
+    return false;
+  }
+  engine::SetTemplateDatabase(&assets_);
+
+  engine::EngineOptions eo;
+  eo.clock = options.clock;
+  eo.calendar = options.calendar;
+  engine_ = std::make_unique<engine::Engine>(eo);
+
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? engine::Preferences::DefaultDataDir() : options.dataDir;
+  prefs_ = std::make_unique<engine::Preferences>(dataDir, "prefs.json", &engine_->calendar());
+  prefs_->Load();
+
+  const uint32_t seed =
+      options.seedGiven ? options.seed : static_cast<uint32_t>(engine_->calendar().LocalTicks() & 0xffffffffu);
+  engine::Random::InitState(seed);
+  gCurrent = this;
+
+  if (engine::Instantiate(options.mainScene) == nullptr) {
+    errorReport_ = "The main scene \"" + options.mainScene + "\" could not be built.\n";
+    return false;
+  }
+  engine::LogInfo("Varnok started (seed {}, data in {})", seed, dataDir.string());
+  return true;
+}
+
+void GameApp::Shutdown() {
+  if (shutDown_ || !engine_) return;
+  shutDown_ = true;
+  engine_->Quit();
+  if (prefs_) prefs_->Save();
+}
+
+}  // namespace varnok

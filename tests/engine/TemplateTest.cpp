@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/TypeDescription.h"
+#include "engine/physics/Collider.h"
+#include "engine/templates/Template.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A component with plain fields and handles into its own template.
+struct HealthBar : Component {
+  float maxHp = 10;
+  std::string label = "hp";
+  Ref<GameObject> fill;
+  Ref<SphereCollider> body;
+  int awakes = 0;
+  void Awake() override { ++awakes; }
+};
+
+class TemplateTest : public varnok::test::EngineFixture {
+ protected:
+  TemplateTest() {
+    RegisterEngineTypes();
+    Describe<HealthBar>("HealthBar")
+        .Base<Component>()
+        .Field("maxHp", &HealthBar::maxHp)
+        .Field("label", &HealthBar::label)
+        .Field("fill", &HealthBar::fill)
+        .Field("body", &HealthBar::body);
+  }
+  ~TemplateTest() override { SetTemplateDatabase(nullptr); }
+
+  void Load(std::vector<std::pair<std::string, std::string>> files) {
+    ASSERT_TRUE(db.LoadFromMemory(files)) << db.ErrorReport();
+    SetTemplateDatabase(&db);
+  }
+
+  AssetDatabase db;
+};
+
+const char* kUnit = R"({
+  "$type": "Template", "name": "Unit", "layer": "Enemy", "position": [1, 0, 2],
+  "components": [{"$type": "HealthBar", "maxHp": 25, "fill": {"$node": "Bar/Fill"}, "body": {"$node": "Body"}}],
+  "children": [
+    {"name": "Body", "components": [{"$type": "SphereCollider", "radius": 0.75, "isTrigger": true}]},
+    {"name": "Bar", "children": [{"name": "Fill"}]},
+    {"$ref": "fx/smoke", "name": "Smoke", "active": false}
+  ]})";
+const char* kSmoke = R"({"$type": "Template", "name": "SmokeFx", "scale": [2, 2, 2]})";
+
+TEST_F(TemplateTest, InstantiateBuildsADeepCopyWithResolvedNodesAndNestedTemplates) {
+  Load({{"units/unit", kUnit}, {"fx/smoke", kSmoke}});
+  GameObject* unit = Instantiate("units/unit");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->name(), "Unit(Clone)");
+  EXPECT_EQ(unit->layer(), 5);
+  EXPECT_EQ(unit->transform()->position(), Vector3(1, 0, 2));
+
+  auto* bar = unit->GetComponent<HealthBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->maxHp, 25);
+  EXPECT_EQ(bar->label, "hp");  // absent members keep their defaults
+  EXPECT_EQ(bar->awakes, 1);
+  EXPECT_EQ(bar->fill.get(), unit->transform()->Find("Bar/Fill")->gameObject());
+  ASSERT_TRUE(bar->body);
+  EXPECT_FLOAT_EQ(bar->body->radius, 0.75f);
+
+  // The nested template keeps its own members unless the child overrides them.
+  GameObject* smoke = unit->transform()->Find("Smoke")->gameObject();
+  EXPECT_EQ(smoke->transform()->localScale(), Vector3(2, 2, 2));
+  EXPECT_FALSE(smoke->activeSelf());
+}
+
+TEST_F(TemplateTest, InstancesNeverWriteBackIntoTheTemplate) {
+  Load({{"units/unit", kUnit}, {"fx/smoke", kSmoke}});
+  GameObject* first = Instantiate("units/unit");
+  first->GetComponent<HealthBar>()->maxHp = 999;
+  first->transform()->SetPosition({9, 9, 9});
+  first->transform()->Find("Body")->gameObject()->GetComponent<SphereCollider>()->radius = 5;
+
+  GameObject* second = Instantiate("units/unit");
+  EXPECT_EQ(second->GetComponent<HealthBar>()->maxHp, 25);
+  EXPECT_EQ(second->transform()->position(), Vector3(1, 0, 2));
+  EXPECT_FLOAT_EQ(second->GetComponent<HealthBar>()->body->radius, 0.75f);
+  EXPECT_NE(second->GetComponent<HealthBar>()->fill, first->GetComponent<HealthBar>()->fill);
+}
+
+TEST_F(TemplateTest, CloneCopiesLiveValuesAndRetargetsInsideHandlesOnly) {
+  Load({{"units/unit", kUnit}, {"fx/smoke", kSmoke}});
+  GameObject* outside = GameObject::Create("Elsewhere");
+  GameObject* original = Instantiate("units/unit");
+  auto* bar = original->GetComponent<HealthBar>();
+  bar->maxHp = 7;
+  GameObject* copy = Clone(*original);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<HealthBar>();
+  EXPECT_EQ(copy->name(), "Unit(Clone)(Clone)");
+  EXPECT_EQ(copied->maxHp, 7);
+  EXPECT_EQ(copied->fill.get(), copy->transform()->Find("Bar/Fill")->gameObject());
+
+  bar->fill = outside;
+  EXPECT_EQ(Clone(*original)->GetComponent<HealthBar>()->fill.get(), outside);
+}
+
+TEST_F(TemplateTest, InactiveParentDefersAwakeOfTheInstance) {
+  Load({{"units/unit", kUnit}, {"fx/smoke", kSmoke}});
+  GameObject* holder = GameObject::Create("Pool");
+  holder->SetActive(false);
+  GameObject* unit = Instantiate("units/unit", holder->transform());
+  EXPECT_EQ(unit->GetComponent<HealthBar>()->awakes, 0);
+  holder->SetActive(true);
+  EXPECT_EQ(unit->GetComponent<HealthBar>()->awakes, 1);
+}
+
+TEST_F(TemplateTest, ValidationReportsEveryProblemWithFileAndPointer) {
+  ASSERT_TRUE(db.LoadFromMemory({
+      {"ui/bad", R"({"$type": "Template", "colour": 1,
+          "components": [{"$type": "HealthBar", "fill": {"$node": "Missing"}, "maxHp": "x"}, {"$type": "Ghost"}],
+          "children": [{"$ref": "ui/none"}, {"name": "Ok", "layer": "Sky"}]})"},
+  }));
+  std::vector<AssetError> errors = ValidateTemplates(db);
+  std::vector<std::string> where;
+  for (auto& e : errors) where.push_back(e.file + ":" + e.pointer);
+  EXPECT_EQ(where, (std::vector<std::string>{"ui/bad.json:/colour", "ui/bad.json:/components/0/maxHp",
+                                             "ui/bad.json:/components/0/fill", "ui/bad.json:/components/1/$type",
+                                             "ui/bad.json:/children/0/$ref", "ui/bad.json:/children/1/layer"}))
+      << ::testing::PrintToString(where);
+}
+
+}  // namespace
