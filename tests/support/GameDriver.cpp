@@ -1,0 +1,54 @@
+#include "tests/support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+
+namespace varnok::test {
+
+GameDriver::GameDriver(DriverOptions options)
+    : clock_(std::make_shared<engine::FakeClock>()), calendar_(std::make_shared<engine::FakeCalendar>()) {
+  if (options.dataDir.empty()) {
+    ownDir_ = std::make_unique<TempDir>("varnok-game");
+    dataDir_ = ownDir_->path();
+  } else {
+    dataDir_ = options.dataDir;
+  }
+  GameOptions go;
+  go.assetsDir = options.assetsDir;
+  go.dataDir = dataDir_;
+  go.seed = options.seed;
+  go.seedGiven = true;
+  go.clock = clock_;
+  go.calendar = calendar_;
+  game_ = std::make_unique<GameApp>();
+  booted_ = game_->Boot(go);
+  if (!booted_) ADD_FAILURE() << "The game did not boot:\n" << game_->errorReport();
+}
+
+GameDriver::~GameDriver() { game_.reset(); }
+
+void GameDriver::Step(float dt, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    calendar_->AdvanceSeconds(dt);
+    game_->Step(dt);
+  }
+}
+
+void GameDriver::StepSeconds(float seconds, float dt) {
+  const double end = engine().time().unscaledTime + seconds - 1e-6;
+  while (engine().time().unscaledTime < end) Step(dt);
+}
+
+void GameDriver::SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
+
+engine::GameObject* GameDriver::Find(const std::string& path) const {
+  // The main scene's root is an instance, so "Main/..." also finds "Main(Clone)/...".
+  if (engine::GameObject* found = game_->engine().scene().Find(path)) return found;
+  const size_t slash = path.find('/');
+  const std::string root = path.substr(0, slash);
+  const std::string rest = slash == std::string::npos ? "" : path.substr(slash);
+  return game_->engine().scene().Find(root + "(Clone)" + rest);
+}
+
+}  // namespace varnok::test

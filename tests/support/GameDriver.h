@@ -1,0 +1,49 @@
+#pragma once
+// The game as a test plays it: booted headless from the real assets into a temporary data
+// directory, on a fake clock and calendar, stepped frame by frame.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "game/GameApp.h"
+#include "tests/support/TempDir.h"
+
+namespace varnok::test {
+
+struct DriverOptions {
+  uint32_t seed = 12345;
+  std::filesystem::path assetsDir = VARNOK_ASSETS_DIR;
+  // Reuse a data directory (to test what survives a restart); a fresh one when empty.
+  std::filesystem::path dataDir;
+};
+
+class GameDriver {
+ public:
+  explicit GameDriver(DriverOptions options = {});
+  ~GameDriver();
+
+  bool booted() const { return booted_; }
+  GameApp& game() { return *game_; }
+  engine::Engine& engine() { return game_->engine(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  engine::FakeCalendar& calendar() { return *calendar_; }
+
+  void Step(float dt = 1.0f / 60.0f, int frames = 1);
+  // Steps frames of `dt` until `seconds` of real time have passed.
+  void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+  void SetTimeScale(float scale);
+
+  // An active object by path from a root ("Main(Clone)/Canvas/...") or by name.
+  engine::GameObject* Find(const std::string& path) const;
+
+ private:
+  std::unique_ptr<TempDir> ownDir_;
+  std::filesystem::path dataDir_;
+  std::shared_ptr<engine::FakeClock> clock_;
+  std::shared_ptr<engine::FakeCalendar> calendar_;
+  std::unique_ptr<GameApp> game_;
+  bool booted_ = false;
+};
+
+}  // namespace varnok::test
