@@ -4,6 +4,8 @@
 #include "engine/random/Random.h"
 #include "engine/templates/Template.h"
 #include "game/GameModule.h"
+#include "game/core/AutoSaveController.h"
+#include "game/core/GameStateManager.h"
 
 namespace varnok {
 
@@ -16,12 +18,15 @@ GameApp* GameApp::Current() { return gCurrent; }
 GameApp::~GameApp() {
   Shutdown();
   engine_.reset();
+  GameStateManager::Unload();
   if (engine::TemplateDatabase() == &assets_) engine::SetTemplateDatabase(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
 
 bool GameApp::Boot(const GameOptions& options) {
   RegisterGameTypes();
+  // The saved tree is process-wide: a second boot (tests) must not see the last one's.
+  GameStateManager::Unload();
 
   // Everything is validated before anything is written: invalid assets leave the saved
   // progress untouched.
@@ -56,6 +61,9 @@ bool GameApp::Boot(const GameOptions& options) {
     errorReport_ = "The main scene \"" + options.mainScene + "\" could not be built.\n";
     return false;
   }
+  GameStateManager::GameState();
+  GameStateManager::TryCreateAutoSaveController();
+  AutoSaveController::OnSceneLoaded();
   engine::LogInfo("Varnok started (seed {}, data in {})", seed, dataDir.string());
   return true;
 }

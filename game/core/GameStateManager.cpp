@@ -1,0 +1,86 @@
+#include "game/core/GameStateManager.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "game/core/AutoSaveController.h"
+#include "game/core/GameStateJson.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SaveUpdater.h"
+
+namespace varnok {
+
+namespace {
+
+std::unique_ptr<GameState> gLive;
+
+int64_t LocalTicksNow() {
+  if (engine::Engine* engine = engine::Engine::Current()) return engine->calendar().LocalTicks();
+  return engine::SystemCalendar().LocalTicks();
+}
+
+// Moves the unusable document to a key no other copy holds and flushes at once, so the copy
+// is on disk before anything writes a new game, and a crash before the first autosave does
+// not find the same document again and keep it twice.
+void KeepCorruptDocument(engine::Preferences& store, const std::string& text, const std::string& reason) {
+  const std::string base = fmt::format("{}{}", GameStateManager::kCorruptKeyPrefix, LocalTicksNow());
+  std::string key = base;
+  for (int counter = 2; store.HasKey(key); ++counter) key = fmt::format("{}_{}", base, counter);
+  store.SetString(key, text);
+  store.DeleteKey(std::string(SaveManager::GameStateSaveKey));
+  const bool flushed = store.Save();
+  engine::LogError("Saved game under \"{}\" cannot be read ({}); kept it under \"{}\"{} and started a new game",
+                   SaveManager::GameStateSaveKey, reason, key, flushed ? "" : " (not yet flushed to disk)");
+}
+
+}  // namespace
+
+GameState& GameStateManager::GameState() {
+  if (!gLive) {
+    // Set before the update runs: the update reads and may replace the live tree.
+    gLive = LoadGameState();
+    SaveUpdater::TryUpdateSave();
+    TryCreateAutoSaveController();
+  }
+  return *gLive;
+}
+
+bool GameStateManager::IsLoaded() { return gLive != nullptr; }
+
+std::unique_ptr<GameState> GameStateManager::LoadGameState() {
+  engine::Preferences* store = SaveManager::Store();
+  const std::string key(SaveManager::GameStateSaveKey);
+  if (store == nullptr) {
+    engine::LogWarning("Saved game: no preferences store; playing on a new game that will not be saved");
+    return std::make_unique<::varnok::GameState>();
+  }
+  if (!store->HasKey(key)) return std::make_unique<::varnok::GameState>();
+
+  const std::string text = store->GetString(key);
+  std::string reason;
+  if (std::unique_ptr<::varnok::GameState> state = ParseGameState(text, &reason)) return state;
+  KeepCorruptDocument(*store, text, reason);
+  return std::make_unique<::varnok::GameState>();
+}
+
+void GameStateManager::ForceGameState(::varnok::GameState state) {
+  // Assigned in place: references to the live tree stay valid.
+  if (gLive) *gLive = std::move(state);
+  else gLive = std::make_unique<::varnok::GameState>(std::move(state));
+  SaveManager::SaveGameState();
+}
+
+void GameStateManager::TryCreateAutoSaveController() {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine == nullptr) return;  // a tool reading the save without a scene: nothing autosaves
+  if (engine->scene().FindObjectOfType<AutoSaveController>(/*includeInactive=*/true) != nullptr) return;
+  engine->scene().CreateObject("~AutoSaveController")->AddComponent<AutoSaveController>();
+}
+
+void GameStateManager::Unload() { gLive.reset(); }
+
+}  // namespace varnok

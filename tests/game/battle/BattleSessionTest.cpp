@@ -1,0 +1,107 @@
+#include "game/battle/BattleSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TypeDescription.h"
+#include "engine/log/Log.h"
+
+namespace varnok {
+namespace {
+
+std::vector<std::string> gCalls;
+
+struct TestPerk : APerk {
+  std::string title;
+  void OnApply() override { gCalls.push_back("apply " + title); }
+  void OnRemove() override { gCalls.push_back("remove " + title); }
+};
+
+// An asset that is not a perk, to stand for a saved name that now names something else.
+struct NotAPerk {
+  int value = 0;
+};
+
+class BattleSessionTest : public testing::Test {
+ protected:
+  BattleSessionTest() {
+    engine::Describe<APerk>("APerk").Field("followPerk", &APerk::followPerk);
+    engine::Describe<TestPerk>("TestPerk").Base<APerk>().Field("title", &TestPerk::title);
+    engine::Describe<NotAPerk>("NotAPerk").Field("value", &NotAPerk::value);
+    EXPECT_TRUE(assets.LoadFromMemory({
+        {"perks/saw_1", R"({"$type": "TestPerk", "title": "saw 1"})"},
+        {"perks/saw_2", R"({"$type": "TestPerk", "title": "saw 2", "followPerk": {"$ref": "perks/saw_1"}})"},
+        {"perks/mine_1", R"({"$type": "TestPerk", "title": "mine 1"})"},
+        {"items/sword", R"({"$type": "NotAPerk", "value": 3})"},
+    })) << assets.ErrorReport();
+    gCalls.clear();
+  }
+
+  std::shared_ptr<APerk> Perk(const char* path) { return assets.Get<APerk>(path); }
+
+  engine::AssetDatabase assets;
+};
+
+TEST_F(BattleSessionTest, SavedPerkNamesThatResolveToNoPerkAreDropped) {
+  auto state = std::make_shared<BattleSessionState>();
+  state->Perks = {"perks/saw_1", "perks/removed_long_ago", "items/sword", "perks/mine_1", ""};
+  engine::LogCapture log;
+
+  BattleSession session(state, assets);
+
+  EXPECT_EQ(session.GetPerks(), (std::vector<std::shared_ptr<APerk>>{Perk("perks/saw_1"), Perk("perks/mine_1")}));
+  // The record drops them too, so the two lists stay aligned and the next save is clean.
+  EXPECT_EQ(state->Perks, (std::vector<std::string>{"perks/saw_1", "perks/mine_1"}));
+  EXPECT_TRUE(log.Contains("\"perks/removed_long_ago\" matches no perk asset", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("\"items/sword\" matches no perk asset", engine::LogLevel::Warning));
+}
+
+TEST_F(BattleSessionTest, AddedPerksAreSavedByAssetNameAndResolveOnResume) {
+  auto state = std::make_shared<BattleSessionState>();
+  {
+    BattleSession session(state, assets);
+    session.AddPerk(Perk("perks/saw_1"));
+    session.AddPerk(Perk("perks/mine_1"));
+    session.AddPerk(Perk("perks/saw_2"));
+    EXPECT_TRUE(gCalls.empty());  // adding is not applying
+  }
+  EXPECT_EQ(state->Perks, (std::vector<std::string>{"perks/saw_1", "perks/mine_1", "perks/saw_2"}));
+
+  BattleSession resumed(state, assets);
+  EXPECT_EQ(resumed.GetPerks(), (std::vector<std::shared_ptr<APerk>>{Perk("perks/saw_1"), Perk("perks/mine_1"),
+                                                                     Perk("perks/saw_2")}));
+}
+
+TEST_F(BattleSessionTest, CollectedCurrenciesAreTruncatedWholeAmounts) {
+  auto state = std::make_shared<BattleSessionState>();
+  state->CurrenciesState.CurrencyDictionary["Meta"] = 7.5;
+  BattleSession session(state, assets);
+
+  // The wallet works on the record itself, so what it collects is saved with the battle.
+  EXPECT_EQ(&session.CurrencyHolder().State(), &state->CurrenciesState);
+  EXPECT_EQ(session.MetaCurrencyCollected(), 7);
+  EXPECT_EQ(session.CoreCurrencyCollected(), 0);
+  EXPECT_TRUE(state->CurrenciesState.CurrencyDictionary.ContainsKey("Core"));
+  state->CurrenciesState.CurrencyDictionary["Meta"] = 1e12;
+  EXPECT_EQ(session.MetaCurrencyCollected(), 2147483647);
+}
+
+TEST_F(BattleSessionTest, RemovingPerksGoesFrontFirstAndStopsOnlyActiveOnes) {
+  BattleSession session(std::make_shared<BattleSessionState>(), assets);
+  for (const char* path : {"perks/saw_1", "perks/mine_1", "perks/saw_2"}) {
+    session.AddPerk(Perk(path));
+    session.GetPerks().back()->Apply();
+  }
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"apply saw 1", "apply mine 1", "remove saw 1", "apply saw 2"}));
+
+  gCalls.clear();
+  session.RemovePerks();
+  EXPECT_TRUE(session.GetPerks().empty());
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"remove mine 1", "remove saw 2"}));
+}
+
+}  // namespace
+}  // namespace varnok
