@@ -11,8 +11,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/WalkingAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/UITypes.h"
+#include "engine/ui/text/TextTypes.h"
 
 namespace engine {
 
@@ -100,6 +103,10 @@ void RegisterEngineTypes() {
       .Field("radius", &RingEffect::radius).Min(0)
       .Field("thickness", &RingEffect::thickness).Min(0)
       .Field("filled", &RingEffect::filled);
+
+  RegisterRenderTypes();
+  RegisterUITypes();
+  RegisterTextTypes();
 
   Describe<WalkingAgent>("WalkingAgent")
       .Base<Component>()

@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "game/core/CoreStateTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/services/ServiceTypes.h"
 
 namespace varnok {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterCoreStateTypes();
   RegisterCoreTypes();
+  RegisterServiceTypes();
 }
 
 }  // namespace varnok

@@ -50,6 +50,7 @@ void Engine::Frame() {
   scheduler_.realTime = t.unscaledTime;
 
   if (onInput) onInput();
+  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnInput();
 
   fixedAccumulator_ += t.deltaTime;
   int steps = 0;

@@ -20,6 +20,7 @@ namespace engine {
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  virtual void OnInput() {}         // in the input phase, after the front end's onInput
   virtual void AfterFixedStep() {}  // after every FixedUpdate pass
   virtual void AfterUpdate() {}     // after Update, before routines resume
   virtual void AfterLateUpdate() {} // after LateUpdate, before destroys

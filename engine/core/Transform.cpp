@@ -125,6 +125,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, self);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, self);
+  OnSiblingOrderChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }

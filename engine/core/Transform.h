@@ -49,6 +49,8 @@ class Transform : public Component {
  protected:
   // The UI's rect transform reacts when its parent changes.
   virtual void OnParentChanged() {}
+  // Layouts place children in sibling order, so a reorder must reach them.
+  virtual void OnSiblingOrderChanged() {}
 
  private:
   friend class GameObject;

@@ -1,0 +1,105 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/EffectRecorder.h"
+#include "engine/fx/LineEffect.h"
+#include "engine/fx/ParticleEffect.h"
+#include "engine/fx/RingEffect.h"
+#include "engine/render/Look.h"
+
+namespace engine {
+
+namespace {
+
+Vector2 Ground(Vector3 world) { return {world.x, world.z}; }
+
+void AddLook(Look& look, DrawList& out) {
+  DrawCommand shape;
+  shape.kind = DrawKind::Sprite;
+  shape.rect = look.GroundRect();
+  shape.color = look.color;
+  shape.sprite = &look.DrawnSprite();
+  out.commands.push_back(shape);
+  if (look.label.empty()) return;
+
+  DrawCommand text;
+  text.kind = DrawKind::Text;
+  text.rect = shape.rect;
+  text.runs.push_back({look.label, look.labelColor});
+  text.fontSize = look.labelSize;
+  text.align = TextAlign::Center;
+  text.wrap = false;
+  out.commands.push_back(std::move(text));
+}
+
+void AddLine(const LineEffect& line, DrawList& out) {
+  static thread_local std::vector<Vector3> points;
+  line.GetPoints(points);
+  for (size_t i = 1; i < points.size(); ++i) {
+    DrawCommand c;
+    c.kind = DrawKind::Line;
+    c.from = Ground(points[i - 1]);
+    c.to = Ground(points[i]);
+    c.width = line.width;
+    c.color = line.color;
+    out.commands.push_back(c);
+  }
+}
+
+void AddRing(const RingEffect& ring, DrawList& out) {
+  DrawCommand c;
+  c.kind = ring.filled ? DrawKind::Circle : DrawKind::Ring;
+  c.from = Ground(ring.transform()->position());
+  c.radius = ring.worldRadius();
+  c.width = ring.thickness;
+  c.color = ring.color;
+  out.commands.push_back(c);
+}
+
+// No particle state is simulated: a handful of dots drift outwards on fixed spokes and fade
+// over a particle's lifetime, staggered so the effect reads as a steady spray.
+void AddParticles(const ParticleEffect& fx, DrawList& out) {
+  constexpr int kDots = 6;
+  constexpr float kGoldenAngle = 2.39996323f;
+  const float life = std::max(fx.startLifetime, 0.05f);
+  const Vector2 centre = Ground(fx.transform()->position());
+  const float radius = std::max(fx.startSize * 0.25f, 0.02f);
+  for (int i = 0; i < kDots; ++i) {
+    const float age = std::fmod(fx.time() + life * static_cast<float>(i) / kDots, life) / life;
+    const float angle = kGoldenAngle * static_cast<float>(i);
+    const float distance = std::fabs(fx.startSpeed) * life * age;
+    DrawCommand c;
+    c.kind = DrawKind::Circle;
+    c.from = centre + Vector2{std::cos(angle), std::sin(angle)} * distance;
+    c.radius = radius * (1 - 0.5f * age);
+    c.color = fx.startColor();
+    c.color.a *= 1 - age;
+    out.commands.push_back(c);
+  }
+}
+
+}  // namespace
+
+void BuildWorldDrawList(Scene& scene, DrawList& out) {
+  std::vector<Look*> looks = scene.FindObjectsOfType<Look>();
+  std::erase_if(looks, [](const Look* l) { return !l->visible || !l->enabled(); });
+  std::stable_sort(looks.begin(), looks.end(),
+                   [](const Look* a, const Look* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Look* look : looks) AddLook(*look, out);
+
+  Engine* engine = Engine::Current();
+  if (engine == nullptr || &engine->scene() != &scene) return;
+  for (Effect* effect : engine->Service<EffectRecorder>().LiveEffects()) {
+    if (!effect->gameObject()->activeInHierarchy()) continue;
+    if (auto* line = dynamic_cast<LineEffect*>(effect)) AddLine(*line, out);
+    else if (auto* ring = dynamic_cast<RingEffect*>(effect)) AddRing(*ring, out);
+    else if (auto* particles = dynamic_cast<ParticleEffect*>(effect)) AddParticles(*particles, out);
+  }
+}
+
+}  // namespace engine
