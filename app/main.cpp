@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "app/HeadlessRunner.h"
+#ifdef VARNOK_HAS_WINDOW
+#include "app/WindowRunner.h"
+#endif
 #include "engine/core/Clock.h"
 #include "engine/log/Log.h"
 #include "game/GameApp.h"
@@ -17,7 +20,10 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string assetsDir = VARNOK_ASSETS_DIR;
   cli.add_flag("--headless", headless, "Run without a window on a fake clock");
-  cli.add_option("--frames", run.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+  auto* framesOption = cli.add_option("--frames", run.frames, "Frames to run (headless: 600 by default; window: until closed)")
+                           ->check(CLI::NonNegativeNumber);
+  std::string screenshot;
+  cli.add_option("--screenshot", screenshot, "Window: save the last of --frames frames as a BMP (or .ppm)");
   cli.add_option("--dt", run.dt, "Seconds per headless frame")->check(CLI::PositiveNumber);
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random generator");
   cli.add_option("--data-dir", dataDir, "Where saved progress lives (default: the user's data directory)");
@@ -41,7 +47,15 @@ int main(int argc, char** argv) {
   }
   if (headless) return varnok::app::RunHeadless(game, run);
 
-  std::fprintf(stderr, "This build has no window yet; run with --headless.\n");
+#ifdef VARNOK_HAS_WINDOW
+  varnok::app::WindowOptions window;
+  if (framesOption->count() > 0) window.maxFrames = run.frames;
+  window.screenshotPath = screenshot;
+  return varnok::app::RunWindow(game, window);
+#else
+  (void)framesOption;
+  std::fprintf(stderr, "This build has no window (configured with VARNOK_WINDOW=OFF); run with --headless.\n");
   game.Shutdown();
   return 1;
+#endif
 }

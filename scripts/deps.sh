@@ -8,6 +8,7 @@ VARNOK_PACKAGES=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
 )
 
 # Prints, space-separated, those of the given packages that are not installed.

@@ -1,0 +1,139 @@
+#include "app/WindowRunner.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/ScreenMapping.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlText.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TtfFontMetrics.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/text/FontMetrics.h"
+
+namespace varnok::app {
+
+namespace {
+
+using namespace engine::sdl;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The battlefield's ground, behind everything.
+constexpr engine::Color kGround{0.16f, 0.21f, 0.17f, 1};
+
+void PrintNoDisplay(const std::string& why) {
+  std::fprintf(stderr,
+               "varnok: no display to open a window on (%s).\n"
+               "Run the window under a virtual X server:\n"
+               "  xvfb-run -a ./play\n"
+               "or without a window:\n"
+               "  varnok --headless --frames 3000\n",
+               why.c_str());
+}
+
+// The front-end hooks point into this function's locals: they must not outlive it.
+struct HookGuard {
+  engine::Engine& engine;
+  ~HookGuard() {
+    engine.onInput = nullptr;
+    engine.onDraw = nullptr;
+    engine::SetFontMetrics(nullptr);
+  }
+};
+
+}  // namespace
+
+int RunWindow(GameApp& game, const WindowOptions& options) {
+  SdlWindow window;
+  SdlWindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  switch (window.Open(windowOptions)) {
+    case SdlWindow::OpenResult::Opened:
+      break;
+    case SdlWindow::OpenResult::NoDisplay:
+      PrintNoDisplay(window.error());
+      return 1;
+    case SdlWindow::OpenResult::Failed:
+      std::fprintf(stderr, "varnok: %s\n", window.error().c_str());
+      return 1;
+  }
+  SdlText text;
+  if (!text.Open(window.renderer())) {
+    std::fprintf(stderr, "varnok: %s\n", text.error().c_str());
+    return 1;
+  }
+
+  engine::Engine& engine = game.engine();
+  HookGuard guard{engine};
+  engine::SetFontMetrics(std::make_shared<TtfFontMetrics>(text));
+  SdlRenderer renderer(window.renderer(), text);
+  SdlInput input(window);
+  engine::Camera::SetScreenSize(window.pixelSize());
+  engine::LogInfo("Window open: {} renderer{}", window.software() ? "software" : "accelerated",
+                  window.vsync() ? " with vsync" : "");
+
+  if (!options.screenshotPath.empty() && options.maxFrames <= 0)
+    std::fprintf(stderr, "varnok: --screenshot saves the last of --frames frames; without --frames it is ignored\n");
+
+  bool open = true;
+  int frames = 0;
+  bool screenshotDue = false;
+  bool screenshotFailed = false;
+  engine::DrawList world;
+  engine::DrawList ui;
+
+  engine.onInput = [&] { open = input.Poll(engine) && open; };
+  engine.onDraw = [&] {
+    const engine::Vector2 pixels = window.pixelSize();
+    renderer.Clear(kGround);
+
+    world.Clear();
+    engine::BuildWorldDrawList(engine.scene(), world);
+    ScreenMapping onGround;
+    if (ScreenMapping::World(pixels, onGround)) renderer.Draw(world, onGround);
+
+    ui.Clear();
+    engine::BuildUIDrawList(engine.scene(), ui);
+    renderer.Draw(ui, ScreenMapping::Canvas(pixels));
+
+    if (screenshotDue && !window.SaveScreenshot(options.screenshotPath)) {
+      std::fprintf(stderr, "varnok: no screenshot: %s\n", window.error().c_str());
+      screenshotFailed = true;
+    }
+    SDL_RenderPresent(window.renderer());
+  };
+
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
+  double deadline = now();
+  while (open && !engine.quitRequested()) {
+    ++frames;
+    const bool last = options.maxFrames > 0 && frames >= options.maxFrames;
+    screenshotDue = last && !options.screenshotPath.empty();
+    game.Frame();
+    if (last) break;
+
+    // Vsync paces presenting where the driver honours it; elsewhere (Xvfb, the software
+    // renderer) the loop sleeps until the frame's slot is over. A minimised window idles.
+    deadline += input.minimised() ? 4 * kFrameSeconds : kFrameSeconds;
+    const double rest = deadline - now();
+    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000 + 0.5));
+    else if (rest < -kFrameSeconds) deadline = now();  // a stall: do not rush to catch up
+  }
+
+  game.Shutdown();
+  if (options.maxFrames > 0) fmt::print("Ran {} frames in the window.\n", frames);
+  if (!options.screenshotPath.empty() && options.maxFrames > 0 && frames < options.maxFrames)
+    std::fprintf(stderr, "varnok: the window closed before frame %d: no screenshot\n", options.maxFrames);
+  return screenshotFailed ? 1 : 0;
+}
+
+}  // namespace varnok::app

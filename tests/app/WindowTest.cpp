@@ -1,0 +1,229 @@
+// Runs the game binary in a real window on the display named by $DISPLAY (./test provides
+// one with xvfb-run) and reads back the frame it saved.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;  // rows from the top
+  Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
+uint32_t Le(const std::vector<unsigned char>& d, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | d[at + static_cast<size_t>(i)];
+  return v;
+}
+
+int Channel(uint32_t pixel, uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1u) == 0) ++shift;
+  const uint32_t max = mask >> shift;
+  return static_cast<int>(((pixel & mask) >> shift) * 255u / max);
+}
+
+// Uncompressed 24- and 32-bit BMPs, as SDL writes them.
+bool ReadBmp(const fs::path& path, Image& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
+    error = "not a BMP file";
+    return false;
+  }
+  const uint32_t offset = Le(d, 10, 4);
+  const int width = static_cast<int32_t>(Le(d, 18, 4));
+  const int rawHeight = static_cast<int32_t>(Le(d, 22, 4));
+  const int bpp = static_cast<int>(Le(d, 28, 2));
+  const uint32_t compression = Le(d, 30, 4);
+  const int height = rawHeight < 0 ? -rawHeight : rawHeight;
+  if ((bpp != 24 && bpp != 32) || (compression != 0 && compression != 3) || width <= 0 || height <= 0) {
+    error = "unexpected BMP layout: " + std::to_string(bpp) + " bpp, compression " + std::to_string(compression);
+    return false;
+  }
+  uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+  if (compression == 3)
+    for (int i = 0; i < 3; ++i) masks[i] = Le(d, 54 + 4 * static_cast<size_t>(i), 4);
+  const size_t stride = (static_cast<size_t>(width) * static_cast<size_t>(bpp / 8) + 3) & ~size_t{3};
+  if (d.size() < offset + stride * static_cast<size_t>(height)) {
+    error = "truncated BMP";
+    return false;
+  }
+  out.width = width;
+  out.height = height;
+  out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const size_t row = offset + stride * static_cast<size_t>(rawHeight > 0 ? height - 1 - y : y);
+    for (int x = 0; x < width; ++x) {
+      const size_t at = row + static_cast<size_t>(x) * static_cast<size_t>(bpp / 8);
+      Rgb& p = out.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      if (bpp == 24) {
+        p = {d[at + 2], d[at + 1], d[at]};
+      } else {
+        const uint32_t v = Le(d, at, 4);
+        p = {Channel(v, masks[0]), Channel(v, masks[1]), Channel(v, masks[2])};
+      }
+    }
+  }
+  return true;
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 10) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Text(Rgb c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+class AppWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!VARNOK_WINDOW_BUILT) GTEST_SKIP() << "varnok was built with VARNOK_WINDOW=OFF: there is no window to test";
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+      GTEST_SKIP() << "no $DISPLAY: run this test under a virtual X server (xvfb-run -a; ./test does so)";
+    std::string pattern = (fs::temp_directory_path() / "varnok-window-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    if (!dir.empty()) {
+      std::error_code ignored;
+      fs::remove_all(dir, ignored);
+    }
+  }
+
+  // Runs the game for 30 frames in a window, saving the last one; returns its exit code.
+  int RunGame(const std::string& extra = {}) {
+    const std::string command = std::string("'") + VARNOK_BINARY + "' --frames 30 --screenshot '" +
+                                (dir / "shot.bmp").string() + "' --data-dir '" + dir.string() + "' " + extra +
+                                " > '" + (dir / "log.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Log() const {
+    std::ifstream in(dir / "log.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  Image Shot() {
+    Image image;
+    std::string error;
+    EXPECT_TRUE(ReadBmp(dir / "shot.bmp", image, error)) << error << "\n" << Log();
+    return image;
+  }
+  void WriteScene(const std::string& json) {
+    fs::create_directories(dir / "assets" / "scenes");
+    std::ofstream(dir / "assets" / "scenes" / "main.json") << json;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(AppWindow, TheGameRunsInAPortraitWindowAndSavesItsLastFrame) {
+  ASSERT_EQ(RunGame(), 0) << Log();
+  const Image shot = Shot();
+  EXPECT_EQ(shot.width, 540);
+  EXPECT_EQ(shot.height, 960);
+  EXPECT_TRUE(fs::exists(dir / "prefs.json")) << "closing the window flushes the saved progress\n" << Log();
+}
+
+// A scene of our own, so the test knows what must be where: the camera looks down on the
+// origin 12 units each way, 40 pixels to the unit in a 540 x 960 window.
+TEST_F(AppWindow, DrawsTheWorldThroughTheMainCamera) {
+  WriteScene(R"({"$type": "Template", "name": "Main", "children": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
+     "components": [{"$type": "Camera", "orthographicSize": 12}]},
+    {"name": "Disc", "components": [{"$type": "RingEffect", "filled": true, "radius": 3, "color": [1, 0, 0, 1]}]},
+    {"name": "Ring", "position": [-4, 0, 6],
+     "components": [{"$type": "RingEffect", "radius": 2, "thickness": 0.8, "color": [0, 0, 1, 1]}]}
+  ]})");
+  ASSERT_EQ(RunGame("--assets '" + (dir / "assets").string() + "'"), 0) << Log();
+  const Image shot = Shot();
+  ASSERT_EQ(shot.width, 540);
+  ASSERT_EQ(shot.height, 960);
+
+  const Rgb ground = shot.At(5, 955);
+  const Rgb red{255, 0, 0}, blue{0, 0, 255};
+  EXPECT_FALSE(Near(ground, red) || Near(ground, blue)) << Text(ground);
+  // The disc: 120 px around the centre of the window.
+  EXPECT_TRUE(Near(shot.At(270, 480), red)) << Text(shot.At(270, 480));
+  EXPECT_TRUE(Near(shot.At(270 + 100, 480), red)) << Text(shot.At(370, 480));
+  EXPECT_TRUE(Near(shot.At(270, 480 - 100), red)) << "world z runs up the screen";
+  EXPECT_TRUE(Near(shot.At(270 + 140, 480), ground)) << Text(shot.At(410, 480));
+  // The ring: up and to the left (world x -4, z 6), 80 px across its middle, hollow.
+  const int cx = 270 - 160, cy = 480 - 240;
+  EXPECT_TRUE(Near(shot.At(cx + 80, cy), blue)) << Text(shot.At(cx + 80, cy));
+  EXPECT_TRUE(Near(shot.At(cx, cy - 80), blue)) << Text(shot.At(cx, cy - 80));
+  EXPECT_TRUE(Near(shot.At(cx, cy), ground)) << "a ring is not a disc: " << Text(shot.At(cx, cy));
+}
+
+// The UI letterboxed over the world: the 1080 x 1920 canvas at half size fills the window.
+TEST_F(AppWindow, DrawsLooksAndTheUiOverTheWorld) {
+  WriteScene(R"({"$type": "Template", "name": "Main", "children": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
+     "components": [{"$type": "Camera", "orthographicSize": 12}]},
+    {"name": "Tower", "position": [-4, 0, -6],
+     "components": [{"$type": "Look", "shape": "Hexagon", "size": [3, 3], "color": [1, 1, 0, 1]}]},
+    {"name": "Canvas", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}], "children": [
+      {"name": "Top Bar",
+       "components": [{"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                       "sizeDelta": [0, 200]},
+                      {"$type": "Image", "color": [0, 1, 0, 1]}],
+       "children": [{"name": "Title",
+                     "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                    {"$type": "Text", "text": "VARNOK", "fontSize": 120, "bold": true,
+                                     "color": [1, 1, 1, 1]}]}]},
+      {"name": "Badge",
+       "components": [{"$type": "RectTransform", "anchoredPosition": [300, -600], "sizeDelta": [200, 200]},
+                      {"$type": "Image", "color": [1, 0, 1, 1],
+                       "sprite": {"$type": "Sprite", "shape": "Diamond"}}]}
+    ]}
+  ]})");
+  ASSERT_EQ(RunGame("--assets '" + (dir / "assets").string() + "'"), 0) << Log();
+  const Image shot = Shot();
+  ASSERT_EQ(shot.width, 540);
+  ASSERT_EQ(shot.height, 960);
+
+  const Rgb green{0, 255, 0}, magenta{255, 0, 255}, yellow{255, 255, 0}, white{255, 255, 255};
+  const Rgb ground = shot.At(270, 480);
+  // The bar: the canvas's top 200 units, the window's top 100 pixels, full width.
+  EXPECT_TRUE(Near(shot.At(5, 5), green)) << Text(shot.At(5, 5));
+  EXPECT_TRUE(Near(shot.At(534, 95), green)) << Text(shot.At(534, 95));
+  EXPECT_TRUE(Near(shot.At(5, 110), ground)) << Text(shot.At(5, 110));
+  // Its title: white text, centred in the bar.
+  int titlePixels = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 540; ++x) titlePixels += Near(shot.At(x, y), white, 40) ? 1 : 0;
+  EXPECT_GT(titlePixels, 300) << "the title's letters";
+  EXPECT_TRUE(Near(shot.At(30, 50), green)) << "text is only where the letters are";
+  // The badge: a diamond 100 px across at canvas (840, 360), window (420, 780); its corners
+  // are left empty.
+  EXPECT_TRUE(Near(shot.At(420, 780), magenta)) << Text(shot.At(420, 780));
+  EXPECT_TRUE(Near(shot.At(420 + 40, 780), magenta)) << Text(shot.At(460, 780));
+  EXPECT_TRUE(Near(shot.At(420 + 45, 780 - 45), ground)) << "a diamond, not a square";
+  // The tower's look on the ground: world (-4, -6), window (110, 720), 120 px across.
+  EXPECT_TRUE(Near(shot.At(110, 720), yellow)) << Text(shot.At(110, 720));
+  EXPECT_TRUE(Near(shot.At(110, 720 - 55), yellow)) << "a pointy-top hexagon reaches its top";
+  EXPECT_TRUE(Near(shot.At(110 - 58, 720 - 58), ground)) << "but not its corners";
+}
+
+}  // namespace
