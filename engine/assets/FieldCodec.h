@@ -264,16 +264,15 @@ struct FieldCodec<std::vector<M>> {
       ctx.Error(Expected(), DescribeJson(json));
       return false;
     }
-    std::vector<M> result;
-    result.reserve(json.size());
+    // Read in place: an element may queue a fix-up that writes into it later (a template's
+    // {"$node"} handle), so elements must not move after they are read.
+    out.clear();
+    out.resize(json.size());
     bool ok = true;
     for (size_t i = 0; i < json.size(); ++i) {
-      M element{};
       PointerScope at(ctx, i);
-      ok = FieldCodec<M>::Read(json[i], element, ctx) && ok;
-      result.push_back(std::move(element));
+      ok = FieldCodec<M>::Read(json[i], out[i], ctx) && ok;
     }
-    out = std::move(result);
     return ok;
   }
   static Json Write(const std::vector<M>& value, WriteContext& ctx) {
@@ -292,16 +291,14 @@ struct FieldCodec<std::vector<std::pair<std::string, V>>> {
       ctx.Error(Expected(), DescribeJson(json));
       return false;
     }
-    std::vector<std::pair<std::string, V>> result;
-    result.reserve(json.size());
+    out.clear();
+    out.reserve(json.size());  // no reallocation: values are read in place, as for arrays
     bool ok = true;
     for (auto it = json.begin(); it != json.end(); ++it) {
-      V value{};
+      out.emplace_back(it.key(), V{});
       PointerScope at(ctx, it.key());
-      ok = FieldCodec<V>::Read(it.value(), value, ctx) && ok;
-      result.emplace_back(it.key(), std::move(value));
+      ok = FieldCodec<V>::Read(it.value(), out.back().second, ctx) && ok;
     }
-    out = std::move(result);
     return ok;
   }
   static Json Write(const std::vector<std::pair<std::string, V>>& value, WriteContext& ctx) {
@@ -319,10 +316,9 @@ struct FieldCodec<std::optional<M>> {
       out.reset();
       return true;
     }
-    M value = out ? *out : M{};
-    if (!FieldCodec<M>::Read(json, value, ctx)) return false;
-    out = std::move(value);
-    return true;
+    // In place, for the same reason as arrays; a failed read leaves the default it started from.
+    if (!out) out.emplace();
+    return FieldCodec<M>::Read(json, *out, ctx);
   }
   static Json Write(const std::optional<M>& value, WriteContext& ctx) {
     return value ? FieldCodec<M>::Write(*value, ctx) : Json();

@@ -16,6 +16,7 @@ struct HealthBar : Component {
   std::string label = "hp";
   Ref<GameObject> fill;
   Ref<SphereCollider> body;
+  std::vector<Ref<GameObject>> segments;
   int awakes = 0;
   void Awake() override { ++awakes; }
 };
@@ -29,7 +30,8 @@ class TemplateTest : public varnok::test::EngineFixture {
         .Field("maxHp", &HealthBar::maxHp)
         .Field("label", &HealthBar::label)
         .Field("fill", &HealthBar::fill)
-        .Field("body", &HealthBar::body);
+        .Field("body", &HealthBar::body)
+        .Field("segments", &HealthBar::segments);
   }
   ~TemplateTest() override { SetTemplateDatabase(nullptr); }
 
@@ -43,7 +45,8 @@ class TemplateTest : public varnok::test::EngineFixture {
 
 const char* kUnit = R"({
   "$type": "Template", "name": "Unit", "layer": "Enemy", "position": [1, 0, 2],
-  "components": [{"$type": "HealthBar", "maxHp": 25, "fill": {"$node": "Bar/Fill"}, "body": {"$node": "Body"}}],
+  "components": [{"$type": "HealthBar", "maxHp": 25, "fill": {"$node": "Bar/Fill"}, "body": {"$node": "Body"},
+                  "segments": [{"$node": "Body"}, {"$node": "Bar"}, {"$node": "Bar/Fill"}]}],
   "children": [
     {"name": "Body", "components": [{"$type": "SphereCollider", "radius": 0.75, "isTrigger": true}]},
     {"name": "Bar", "children": [{"name": "Fill"}]},
@@ -65,6 +68,10 @@ TEST_F(TemplateTest, InstantiateBuildsADeepCopyWithResolvedNodesAndNestedTemplat
   EXPECT_EQ(bar->label, "hp");  // absent members keep their defaults
   EXPECT_EQ(bar->awakes, 1);
   EXPECT_EQ(bar->fill.get(), unit->transform()->Find("Bar/Fill")->gameObject());
+  // Handles inside arrays resolve in place too.
+  ASSERT_EQ(bar->segments.size(), 3u);
+  EXPECT_EQ(bar->segments[2].get(), bar->fill.get());
+  EXPECT_EQ(bar->segments[0]->name(), "Body");
   ASSERT_TRUE(bar->body);
   EXPECT_FLOAT_EQ(bar->body->radius, 0.75f);
 
