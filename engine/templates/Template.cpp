@@ -20,6 +20,9 @@ AssetDatabase* gDatabase = nullptr;
 // validating; then paths are checked against the JSON.
 struct BuildState {
   GameObject* root = nullptr;
+  // {"$node"} paths are relative to the template they are written in: a nested template's
+  // own root while its nodes are read.
+  GameObject* currentRoot = nullptr;
   const Json* rootJson = nullptr;
   const std::vector<Ref<Object>>* outside = nullptr;
   bool validating = false;
@@ -88,6 +91,13 @@ bool JsonNodeExists(const Json& root, std::string_view path) {
   const Json* at = &root;
   for (std::string_view part : SplitPath(path)) {
     if (part == ".") continue;
+    // A nested template's children are in the template it names.
+    for (int hops = 0; hops < kMaxNesting && !at->contains("children"); ++hops) {
+      auto ref = at->find("$ref");
+      const Json* target = ref != at->end() && ref->is_string() && gDatabase ? gDatabase->Raw(ref->get<std::string>()) : nullptr;
+      if (target == nullptr) break;
+      at = target;
+    }
     auto children = at->find("children");
     if (children == at->end() || !children->is_array()) return false;
     const Json* next = nullptr;
@@ -171,6 +181,8 @@ class Builder {
     if (!state_.validating) {
       object = Engine::Current()->scene().CreateObject(name, parent, std::move(transform));
       if (state_.root == nullptr) state_.root = object;
+      if (nestedRootPending_ || state_.currentRoot == nullptr) state_.currentRoot = object;
+      nestedRootPending_ = false;
     }
 
     ReadLooks(node, object, t);
@@ -222,7 +234,15 @@ class Builder {
     Json merged = std::static_pointer_cast<RawAsset>(target.object)->json;
     for (auto it = node.begin(); it != node.end(); ++it)
       if (it.key() != "$ref") merged[it.key()] = it.value();
-    return Node(merged, parent, depth + 1);
+    GameObject* const outerRoot = state_.currentRoot;
+    const Json* const outerJson = state_.rootJson;
+    state_.rootJson = &merged;
+    nestedRootPending_ = true;
+    GameObject* built = Node(merged, parent, depth + 1);
+    nestedRootPending_ = false;
+    state_.currentRoot = outerRoot;
+    state_.rootJson = outerJson;
+    return built;
   }
 
   void ReadLooks(const Json& node, GameObject* object, Transform* t) {
@@ -290,6 +310,7 @@ class Builder {
 
   ReadContext& ctx_;
   BuildState& state_;
+  bool nestedRootPending_ = false;
 };
 
 void LogErrors(const std::string& what, ReadContext& ctx) {
@@ -403,8 +424,9 @@ bool ReadNodeRef(const Json& json, ReadContext& ctx, std::function<void(Object*)
     return true;
   }
   const std::string pointer = ctx.Pointer();
-  ctx.Defer([assign = std::move(assign), state, path, pointer, &ctx] {
-    GameObject* found = state->root ? FindNode(state->root, path) : nullptr;
+  GameObject* root = state->currentRoot;
+  ctx.Defer([assign = std::move(assign), root, path, pointer, &ctx] {
+    GameObject* found = root ? FindNode(root, path) : nullptr;
     if (found == nullptr) ctx.ErrorAt(pointer, "a path to a node of this template", "\"" + path + "\"");
     assign(found);
   });

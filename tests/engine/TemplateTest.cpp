@@ -52,7 +52,8 @@ const char* kUnit = R"({
     {"name": "Bar", "children": [{"name": "Fill"}]},
     {"$ref": "fx/smoke", "name": "Smoke", "active": false}
   ]})";
-const char* kSmoke = R"({"$type": "Template", "name": "SmokeFx", "scale": [2, 2, 2]})";
+const char* kSmoke = R"({"$type": "Template", "name": "SmokeFx", "scale": [2, 2, 2],
+  "components": [{"$type": "HealthBar", "fill": {"$node": "Puff"}}], "children": [{"name": "Puff"}]})";
 
 TEST_F(TemplateTest, InstantiateBuildsADeepCopyWithResolvedNodesAndNestedTemplates) {
   Load({{"units/unit", kUnit}, {"fx/smoke", kSmoke}});
@@ -79,6 +80,8 @@ TEST_F(TemplateTest, InstantiateBuildsADeepCopyWithResolvedNodesAndNestedTemplat
   GameObject* smoke = unit->transform()->Find("Smoke")->gameObject();
   EXPECT_EQ(smoke->transform()->localScale(), Vector3(2, 2, 2));
   EXPECT_FALSE(smoke->activeSelf());
+  // A nested template's own handles are relative to its own root.
+  EXPECT_EQ(smoke->GetComponent<HealthBar>()->fill.get(), smoke->transform()->Find("Puff")->gameObject());
 }
 
 TEST_F(TemplateTest, InstancesNeverWriteBackIntoTheTemplate) {
