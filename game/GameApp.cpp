@@ -4,6 +4,8 @@
 #include "engine/random/Random.h"
 #include "engine/templates/Template.h"
 #include "game/GameModule.h"
+#include "game/battle/flow/AssetsManager.h"
+#include "game/items/ItemServices.h"
 #include "game/core/AutoSaveController.h"
 #include "game/core/GameStateManager.h"
 
@@ -56,6 +58,12 @@ bool GameApp::Boot(const GameOptions& options) {
       options.seedGiven ? options.seed : static_cast<uint32_t>(engine_->calendar().LocalTicks() & 0xffffffffu);
   engine::Random::InitState(seed);
   gCurrent = this;
+
+  // The settings hand the currency table and the start values to the wallet; the main
+  // scene's counters read them as they wake.
+  AssetsManager::Settings();
+  // Hero stats, item perks and free upgrades reach the battle through these hooks.
+  InstallItemServices();
 
   if (engine::Instantiate(options.mainScene) == nullptr) {
     errorReport_ = "The main scene \"" + options.mainScene + "\" could not be built.\n";

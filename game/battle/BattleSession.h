@@ -50,12 +50,16 @@ class BattleSession {
   // Stat bonuses added by perks and item perks while they act.
   std::vector<StatData> PerkStats;
 
+  // What the taken perks keep between frames in this battle; it goes with the session.
+  PerkRuntimes& Runtimes() { return _runtimes; }
+
  private:
   void ResolvePerks();
   int Collected(const std::string& currency);
 
   std::shared_ptr<BattleSessionState> _state;
   std::vector<std::shared_ptr<APerk>> _perks;
+  PerkRuntimes _runtimes;
   ::varnok::CurrencyHolder _currencyHolder;
   const engine::AssetDatabase* assets_ = nullptr;
 };

@@ -89,4 +89,8 @@ class GameSettings {
   const PerkGroupInfo* EconomyGroup() const { return perkGroupInfo.size() > 1 ? &perkGroupInfo[1] : nullptr; }
 };
 
+// Describes PerkGroupInfo and GameSettings for the asset system (the battle flow's type
+// registration calls it).
+void DescribeGameSettings();
+
 }  // namespace varnok

@@ -1,0 +1,23 @@
+#pragma once
+// A reward a level opens once a battle of it ends with the clock at or past `time`; the
+// level reward line grants it later.
+#include <string>
+#include <vector>
+
+#include "game/battle/flow/TRewardData.h"
+
+namespace varnok {
+
+struct GameState;
+
+struct LevelReward {
+  std::string id;
+  float time = 0;  // seconds of battle time
+  std::string title;
+  std::vector<TRewardData> rewards;
+
+  bool IsOpen(const GameState& state) const;
+  bool IsTaken(const GameState& state) const;
+};
+
+}  // namespace varnok

@@ -1,0 +1,30 @@
+#pragma once
+// A reward record as configuration writes it: a currency with an amount, or an item. The
+// battle reads only currency records (wave rewards); the reward line, packs and chests
+// grant and show the rest.
+#include <string>
+
+namespace varnok {
+
+enum class RewardType : int32_t {
+  Currency = 0,
+  Item = 1,
+};
+
+struct TRewardData {
+  RewardType type = RewardType::Currency;
+  int count = 1;
+  std::string data1;  // the currency id, or the item id
+  std::string data2;  // an item's rarity id; empty for currencies
+
+  RewardType GetRewardType() const { return type; }
+  int Count() const { return count; }
+  const std::string& CurrencyID() const { return data1; }
+  const std::string& ItemID() const { return data1; }
+  const std::string& ItemRarity() const { return data2; }
+
+  TRewardData Copy() const { return *this; }
+  bool operator==(const TRewardData&) const = default;
+};
+
+}  // namespace varnok

@@ -1,0 +1,74 @@
+#include "game/ui/widgets/CurrencyHolderUI.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/NumberFormat.h"
+#include "engine/ui/text/SpriteAtlas.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/CurrencyConfig.h"
+#include "game/core/GameConstants.h"
+#include "game/core/HelperScene.h"
+#include "game/core/PlayerHolder.h"
+#include "game/ui/widgets/CurrencyIcon.h"
+
+namespace varnok {
+
+engine::Ref<CurrencyHolderUI> CurrencyHolderUI::instance_;
+
+namespace {
+
+// The configured icon; without one, the currency's inline sprite, so a counter always
+// looks like the prices in texts.
+std::shared_ptr<engine::Sprite> IconOf(const std::string& id) {
+  const CurrencyItemConfig* config = CurrencyConfig::Find(id);
+  if (config == nullptr) return nullptr;
+  if (config->texture != nullptr) return config->texture;
+  const std::shared_ptr<const engine::SpriteAtlas> atlas = engine::DefaultSpriteAtlas();
+  if (atlas == nullptr || config->spriteIndex < 0 || config->spriteIndex >= static_cast<int>(atlas->sprites.size()))
+    return nullptr;
+  return atlas->sprites[config->spriteIndex];
+}
+
+}  // namespace
+
+CurrencyHolderUI* CurrencyHolderUI::Instance() { return instance_.get(); }
+
+void CurrencyHolderUI::Start() {
+  if (!instance_ || currency == GameConstants::CurrencyMeta) instance_ = this;
+  listener_ = PlayerHolder::Instance().CurrencyHolder().AddListener(currency, [this] { UpdateValues(); });
+  UpdateContent();
+}
+
+void CurrencyHolderUI::UpdateContent() {
+  engine::Transform* holder = iconHolder ? iconHolder.get() : transform();
+  Helper::Clear(holder, 0);
+  metaCurrencyIcon = nullptr;
+  if (iconTemplate == nullptr) {
+    engine::LogError("CurrencyHolderUI {}: no icon template", DebugPath());
+    return;
+  }
+  engine::GameObject* object = engine::Instantiate(*iconTemplate, holder);
+  CurrencyIcon* icon = object ? object->GetComponent<CurrencyIcon>() : nullptr;
+  if (icon == nullptr) {
+    engine::LogError("CurrencyHolderUI {}: the icon template has no CurrencyIcon", DebugPath());
+    return;
+  }
+  metaCurrencyIcon = icon;
+  if (engine::Image* image = icon->icon.get()) image->sprite = IconOf(currency);
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(holder)) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+  UpdateValues();
+}
+
+void CurrencyHolderUI::UpdateValues() {
+  CurrencyIcon* icon = metaCurrencyIcon.get();
+  if (icon == nullptr || !icon->text) return;
+  const double amount = PlayerHolder::Instance().CurrencyHolder().GetValue(currency);
+  icon->text->SetText(engine::FormatInteger(static_cast<std::int64_t>(std::trunc(amount))));
+}
+
+}  // namespace varnok
