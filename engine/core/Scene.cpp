@@ -134,7 +134,10 @@ void Scene::RunDestroys() {
       }
     }
   }
-  if (nullComponents_ > 0 && dispatchDepth_ == 0) {
+  // Dead slots are skipped by every pass, so compacting can wait until they are a good share
+  // of the list: projectiles die nearly every frame, and rewriting the whole list each time
+  // would cost a battle a full pass per frame.
+  if (nullComponents_ > 0 && dispatchDepth_ == 0 && nullComponents_ * 8 >= components_.size()) {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     nullComponents_ = 0;

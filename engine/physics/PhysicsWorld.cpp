@@ -65,48 +65,61 @@ bool PhysicsWorld::LayersMeet(int a, int b) const {
   return (ignore_[a] & (uint32_t{1} << b)) == 0;
 }
 
-std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::FindOverlaps() {
+const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::FindOverlaps() {
   candidates_.clear();
+  float widest = 0;
   for (Collider* c : colliders_) {
     if (c == nullptr) continue;
     const ColliderShape shape = c->worldShape();
-    candidates_.push_back({c, shape, shape.min(), shape.max(), c->gameObject()->layer()});
+    const Vector3 lo = shape.min(), hi = shape.max();
+    widest = std::max(widest, hi.x - lo.x);
+    candidates_.push_back({c, shape, lo, hi, c->gameObject()->layer(), c->isTrigger, c->gameObject(), c->serial_});
   }
-  // Sort and sweep on x: only boxes whose x ranges meet are tested further. The serial
-  // breaks ties so the order never depends on the sort's whims.
+  // Sorted on x, the serial breaking ties so the order never depends on the sort's whims.
   std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
-    return a.min.x != b.min.x ? a.min.x < b.min.x : a.collider->serial_ < b.collider->serial_;
+    return a.min.x != b.min.x ? a.min.x < b.min.x : a.serial < b.serial;
   });
-  std::vector<std::pair<Collider*, Collider*>> pairs;
-  for (size_t i = 0; i < candidates_.size(); ++i) {
-    const Candidate& a = candidates_[i];
-    for (size_t j = i + 1; j < candidates_.size() && candidates_[j].min.x <= a.max.x; ++j) {
-      const Candidate& b = candidates_[j];
-      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+  // Only pairs with a trigger report anything, and a battle has few triggers among many
+  // solid units: each trigger scans just the stretch of x its box can meet, so a crowd of
+  // solids standing together costs nothing.
+  triggers_.clear();
+  for (size_t i = 0; i < candidates_.size(); ++i)
+    if (candidates_[i].isTrigger) triggers_.push_back(i);
+  pairs_.clear();
+  for (size_t ti : triggers_) {
+    const Candidate& t = candidates_[ti];
+    const float from = t.min.x - widest;
+    auto first = std::lower_bound(candidates_.begin(), candidates_.end(), from,
+                                  [](const Candidate& c, float x) { return c.min.x < x; });
+    for (auto it = first; it != candidates_.end() && it->min.x <= t.max.x; ++it) {
+      const Candidate& o = *it;
+      if (&o == &t || o.max.x < t.min.x) continue;
+      // Two triggers meet once: from the one registered first.
+      if (o.isTrigger && o.serial < t.serial) continue;
       // Volumes of one object (a unit's body and its own range trigger) never meet.
-      if (a.collider->gameObject() == b.collider->gameObject()) continue;
-      if (!LayersMeet(a.layer, b.layer)) continue;
-      if (a.max.y < b.min.y || b.max.y < a.min.y || a.max.z < b.min.z || b.max.z < a.min.z) continue;
-      if (!a.shape.Overlaps(b.shape)) continue;
-      if (a.collider->serial_ < b.collider->serial_)
-        pairs.emplace_back(a.collider, b.collider);
+      if (o.owner == t.owner) continue;
+      if (!LayersMeet(t.layer, o.layer)) continue;
+      if (t.max.y < o.min.y || o.max.y < t.min.y || t.max.z < o.min.z || o.max.z < t.min.z) continue;
+      if (!t.shape.Overlaps(o.shape)) continue;
+      if (t.serial < o.serial)
+        pairs_.emplace_back(t.collider, o.collider);
       else
-        pairs.emplace_back(b.collider, a.collider);
+        pairs_.emplace_back(o.collider, t.collider);
     }
   }
   // Events go out in registration order, whatever the positions.
-  std::sort(pairs.begin(), pairs.end(), [](const auto& p, const auto& q) {
+  std::sort(pairs_.begin(), pairs_.end(), [](const auto& p, const auto& q) {
     return p.first->serial_ != q.first->serial_ ? p.first->serial_ < q.first->serial_
                                                 : p.second->serial_ < q.second->serial_;
   });
-  return pairs;
+  return pairs_;
 }
 
 void PhysicsWorld::AfterUpdate() {
   Compact();
-  const auto pairs = FindOverlaps();
-  std::unordered_set<PairKey, PairHash> now;
-  now.reserve(pairs.size());
+  const auto& pairs = FindOverlaps();
+  std::unordered_set<PairKey, PairHash>& now = now_;
+  now.clear();
   // Handles, not pointers: a handler may destroy or disable anything before its turn.
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entering;
   for (const auto& [a, b] : pairs) {

@@ -67,6 +67,9 @@ class PhysicsWorld final : public EngineService {
     ColliderShape shape;
     Vector3 min, max;
     int layer;
+    bool isTrigger;
+    const GameObject* owner;
+    uint64_t serial;
   };
 
   void Add(Collider& collider);
@@ -74,7 +77,7 @@ class PhysicsWorld final : public EngineService {
   void Compact();
   bool LayersMeet(int a, int b) const;
   // The pairs overlapping now, in serial order, each with at least one trigger.
-  std::vector<std::pair<Collider*, Collider*>> FindOverlaps();
+  const std::vector<std::pair<Collider*, Collider*>>& FindOverlaps();
   void DispatchEnter(const Ref<Collider>& receiver, const Ref<Collider>& other);
 
   // Registration order; a removed collider leaves a null slot until the next check, so
@@ -86,6 +89,9 @@ class PhysicsWorld final : public EngineService {
   // Bit b of ignore_[a] set: layers a and b never meet.
   std::array<uint32_t, Layers::kCount> ignore_{};
   std::vector<Candidate> candidates_;  // kept to reuse its storage each frame
+  std::vector<size_t> triggers_;       // indices into candidates_ of the triggers
+  std::vector<std::pair<Collider*, Collider*>> pairs_;
+  std::unordered_set<PairKey, PairHash> now_;
 };
 
 // Static shortcuts to the current engine's physics world; with no engine running they
