@@ -6,8 +6,14 @@
 #include "game/core/CoreStateTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/items/ItemTypes.h"
+#include "game/perks/PerkTypes.h"
+#include "game/perks/PerkTypesB.h"
+#include "game/perks/PerkTypesC.h"
 #include "game/services/ServiceTypes.h"
 #include "game/ui/UIShellTypes.h"
+#include "game/shop/rewards/RewardTypes.h"
+#include "game/ui/battle/BattleScreenTypes.h"
+#include "game/ui/lobby/LobbyScreenTypes.h"
 
 namespace varnok {
 
@@ -18,6 +24,12 @@ void RegisterGameTypes() {
   RegisterServiceTypes();
   RegisterUIShellTypes();
   RegisterItemTypes();
+  RegisterPerkTypes();
+  RegisterPerkTypesB();
+  RegisterPerkTypesC();
+  RegisterBattleScreenTypes();
+  RegisterRewardTypes();
+  RegisterLobbyScreenTypes();
   RegisterBattleUnitTypes();
   RegisterBattleFlowTypes();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The live view of one battle over its saved record: the perk objects taken, the stat
-// bonuses perks add while they act, and a wallet over the battle's collected currencies. The record keeps
+// bonuses perks add while they act, what the perks keep between frames (so nothing of it
+// outlives the battle), and a wallet over the battle's collected currencies. The record keeps
 // perks by asset name; the session resolves the names to the perk assets once, when it is
 // made, and keeps both lists in the same order from then on.
 //

@@ -143,8 +143,8 @@ class APerk {
   const APerk* FirstInLine() const;
   // True when this perk or an earlier level of its line is in `perks`.
   bool IsIstalled(std::span<const std::shared_ptr<APerk>> perks) const;
-  // The line as loaded contains no cycle (the asset database rejects one at load; this is
-  // for perks built by hand).
+  // True when following followPerk comes back round. The asset database rejects such a line
+  // at load; the line queries above stay bounded for one built by hand.
   bool HasCyclicLine() const;
 
   // --- Apply and remove -----------------------------------------------------------------------
@@ -181,7 +181,7 @@ class APerk {
   static GameManager* Manager();
   // The battle controller; null when no battle runs (a perk removed at the battle's end).
   static BattleController* Battle();
-  // The hero; null without a battle.
+  // The running level's hero; null when there is none.
   static Unit* Hero();
   // Where created objects go: the running level's unit holder, destroyed with the level.
   static engine::Transform* UnitHolder();

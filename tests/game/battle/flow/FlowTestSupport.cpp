@@ -72,11 +72,7 @@ void RegisterAllTypes() {
   RegisterBattleUnitTypes();
   RegisterBattleFlowTypes();
   engine::Describe<FlowTestPerk>("FlowTestPerk")
-      .Base<APerk>()
-      .Field("title", &FlowTestPerk::title)
-      .Field("levelReq", &FlowTestPerk::levelReq)
-      .Field("group", &FlowTestPerk::group)
-      .Field("ultimate", &FlowTestPerk::ultimate);
+      .Base<APerk>();
 }
 
 namespace {
@@ -129,7 +125,7 @@ const std::filesystem::path& TestAssetsDir() {
     // so these tests boot whatever state their types are in.
     const std::filesystem::path source = VARNOK_ASSETS_DIR;
     std::filesystem::copy(source / "Settings.json", dir.path() / "Settings.json");
-    for (const char* part : {"battle", "units", "services", "scenes", "items", "upgrades", "ui"})
+    for (const char* part : {"battle", "units", "services", "scenes", "items", "upgrades", "ui", "perks"})
       std::filesystem::copy(source / part, dir.path() / part, std::filesystem::copy_options::recursive);
     // The screens stay out: the battle talks to them through the screens seam.
     std::filesystem::remove_all(dir.path() / "ui" / "lobby");
@@ -145,7 +141,7 @@ void FlowTest::SetUp() {
   RegisterAllTypes();
   PerkOffer::SetTraitsReader([](const APerk& perk) {
     const auto* test = dynamic_cast<const FlowTestPerk*>(&perk);
-    return test ? PerkTraits{test->levelReq, test->group, test->ultimate} : PerkTraits{};
+    return test ? PerkTraits{test->levelReq, test->group.value, test->ultimate} : PerkTraits{};
   });
   FlowTestPerk::Journal().clear();
   GameStateManager::Unload();

@@ -24,10 +24,7 @@ namespace varnok::test {
 // reads. Every apply and remove is also logged in order in `Journal()`.
 class FlowTestPerk : public APerk {
  public:
-  std::string title;
-  int levelReq = 0;
-  std::string group;
-  bool ultimate = false;
+  // The title, level requirement, group and ultimate flag are the contract's own fields.
   int applied = 0;
   int removed = 0;
 

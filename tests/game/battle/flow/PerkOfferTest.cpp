@@ -15,7 +15,7 @@ class PerkOfferTest : public ::testing::Test {
     engine::Random::InitState(7);
     PerkOffer::SetTraitsReader([](const APerk& perk) {
       const auto* test = dynamic_cast<const FlowTestPerk*>(&perk);
-      return test ? PerkTraits{test->levelReq, test->group, test->ultimate} : PerkTraits{};
+      return test ? PerkTraits{test->levelReq, test->group.value, test->ultimate} : PerkTraits{};
     });
     settings.perkGroupInfo = {{"Battle", 2}, {"Economy", 1}};
     settings.perkWeightByLevel = {1, 1, 1};
@@ -26,7 +26,7 @@ class PerkOfferTest : public ::testing::Test {
                               const std::shared_ptr<APerk>& follow = nullptr, int levelReq = 0, bool ultimate = false) {
     auto perk = std::make_shared<FlowTestPerk>();
     perk->title = title;
-    perk->group = group;
+    perk->group = PerkGroup{group};
     perk->followPerk = follow;
     perk->levelReq = levelReq;
     perk->ultimate = ultimate;

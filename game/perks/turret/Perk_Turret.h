@@ -1,0 +1,69 @@
+#pragma once
+// Turret: every shootCooldown seconds (the first after startCD) `count` laser turrets are
+// placed, launchDelay apart, around the centre at minSpawnRadius..maxSpawnRadius times the
+// hero's Range, each on the best of ten spots (the one farthest from the turrets already
+// standing). A turret grows in, shows its ring, then burns the nearest enemy in its reach
+// (rangeMod × Range) until its lifeTime runs out.
+//
+// The clock is PerkTiming's VolleyTimer and VolleyRoutine; the spot, the target, the aim and
+// the shot clock are TurretRules, so the simulator's twin plays the same turrets.
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+#include "engine/templates/Template.h"
+#include "game/perks/APerk.h"
+#include "game/perks/PerkTiming.h"
+#include "game/perks/turret/TurretRules.h"
+
+namespace varnok {
+
+class Perk_Turret : public APerk {
+ public:
+  float shootCooldown = 0;
+  int count = 0;
+  float launchDelay = 0.2f;
+  float minSpawnRadius = 0.5f;  // in units of the hero's Range
+  float maxSpawnRadius = 1;
+  float startCD = 1;
+  float lifeTime = 0;
+  float activateDelay = 0;
+  float scaleTime = 0.25f;
+  float damageMod = 0;
+  float damageConst = 0;
+  float shootTimer = 0;
+  float rangeMod = 0.1f;
+  float turnSpeed = 1;
+  float fireAngle = 5;
+  engine::TemplateRef turretTemplate;  // carries a Perk_TurretImpl
+
+  struct Runtime : PerkRuntime {
+    VolleyTimer timer;
+  };
+
+  float ShootTimer() const { return shootTimer; }
+  float FireAngle() const { return fireAngle; }
+  float RangeMod() const { return rangeMod; }
+  float ActivateDelay() const { return activateDelay; }
+  float ScaleTime() const { return scaleTime; }
+  float LifeTime() const { return lifeTime; }
+  float DamageMod() const { return damageMod; }
+  float DamageConst() const { return damageConst; }
+  float TurnSpeed() const { return turnSpeed; }
+
+  VolleyTuning VolleySettings() const { return {startCD, shootCooldown, count, launchDelay}; }
+  TurretRules::GunTuning GunSettings() const {
+    return {damageMod, damageConst, shootTimer, rangeMod, turnSpeed, fireAngle, activateDelay, scaleTime};
+  }
+
+  void OnUpdate(Runtime& runtime, float dt);
+  // Places one turret on the best spot; false without a battle, which ends the launch.
+  bool PlaceTurret() const;
+
+ protected:
+  void OnApply() override;
+  void OnRemove() override;
+
+ private:
+  engine::Routine LaunchCrt() const;
+};
+
+}  // namespace varnok

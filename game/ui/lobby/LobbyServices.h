@@ -1,0 +1,25 @@
+#pragma once
+// What the lobby and its popups ask of systems that live elsewhere: the limited-time
+// offers, the daily subscriber reward, the tutorial and the system's web browser. Each
+// installs its part; a part not installed does nothing, so the lobby works before those
+// systems exist.
+#include <functional>
+#include <string>
+
+namespace varnok {
+
+struct LobbyServices {
+  // Lets the offers controller activate its offers (after the resume question, or at once).
+  std::function<void()> TryActivateOffers;
+  // The daily subscriber reward check, last when the lobby is shown.
+  std::function<void()> CheckSubscription;
+  // Whether the tutorial's current step waits for the battle button's ready flag instead of
+  // a battle start; unset: no tutorial step waits.
+  std::function<bool()> TutorialWaitsForReadyStart;
+  // Opens a link in the system's web browser; unset: the link is only logged.
+  std::function<void(const std::string& url)> OpenUrl;
+
+  static LobbyServices& Current();
+};
+
+}  // namespace varnok

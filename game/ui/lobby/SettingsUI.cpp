@@ -1,0 +1,27 @@
+#include "game/ui/lobby/SettingsUI.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "game/battle/flow/AssetsManager.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/lobby/LobbyServices.h"
+
+namespace varnok {
+
+void SettingsUI::Prepare() {
+  if (engine::Button* button = closeButton.get()) Track(button->onClick.AddListener([this] { OnCloseButtonClicked(); }));
+  if (engine::Button* button = privacyPolicyButton.get())
+    Track(button->onClick.AddListener([this] { OnPrivacyPolicyButtonClicked(); }));
+}
+
+void SettingsUI::OnPrivacyPolicyButtonClicked() {
+  const std::shared_ptr<const GameSettings> settings = AssetsManager::Settings();
+  const std::string url = settings ? settings->PrivacyPolicyUrl : std::string();
+  if (const auto& open = LobbyServices::Current().OpenUrl) {
+    open(url);
+    return;
+  }
+  engine::LogInfo("SettingsUI: privacy policy at {}", url);
+}
+
+}  // namespace varnok

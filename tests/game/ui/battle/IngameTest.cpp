@@ -1,0 +1,282 @@
+// The battle screen in the booted game: the time scale it owns, the speed selector, its
+// texts, the boss bar, the tabs and the fly button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "game/battle/BattleSession.h"
+#include "game/battle/flow/BattleScreens.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/units/BattleController.h"
+#include "game/battle/units/Unit.h"
+#include "game/ui/battle/IngamePanels.h"
+#include "game/ui/battle/IngameTabs.h"
+#include "game/ui/battle/Ingame_FlyButton.h"
+#include "game/ui/flytext/UIFlyText.h"
+#include "game/ui/shell/DialogYN.h"
+#include "tests/game/ui/battle/BattleScreensFixture.h"
+
+namespace varnok::test {
+namespace {
+
+const std::string kPlus = std::string(kIngame) + "/Top/Speed/Plus";
+const std::string kMinus = std::string(kIngame) + "/Top/Speed/Minus";
+
+std::string TextAt(GameDriver& driver, const std::string& path) {
+  engine::GameObject* node = FindUI(driver, path);
+  engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text : "<no text at " + path + ">";
+}
+
+TEST_F(BattleScreensTest, SpeedButtonsSetTheTimeScaleAndPopupsFreezeIt) {
+  Boot(1);
+  ASSERT_TRUE(Screen().IsVisible());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  Tap(kPlus);
+  Tap(kPlus);
+  EXPECT_EQ(engine::Time::timeScale(), 3);
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/Speed/Text"), "x3");
+  // At the top the plus button no longer responds.
+  EXPECT_EQ(Press(*driver, kPlus).reason, "not interactable");
+
+  // A popup holds the battle from the moment it opens until its close animation has ended.
+  UIMain::main()->Get<DialogYN>()->Show("Quit?", "", "Yes", "No", nullptr, nullptr);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  Step(8);
+  Tap("Main/Canvas/UIHolder/DialogYN/Panel/Button2");
+  Step(8);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  Step(2);
+  EXPECT_EQ(engine::Time::timeScale(), 3);
+
+  Tap(kMinus);
+  EXPECT_EQ(engine::Time::timeScale(), 2);
+}
+
+TEST_F(BattleScreensTest, TheLobbyRunsAtTimeScaleOneAfterEveryScreenChange) {
+  Boot(1);
+  Tap(kPlus);
+  UIMain::main()->Get<DialogYN>()->Show("Quit?", "", "Yes", "No", [this] { Screen().OnButton_Exit(); }, nullptr);
+  Step(8);
+  Tap("Main/Canvas/UIHolder/DialogYN/Panel/Button1");
+  EXPECT_FALSE(Gm().bc);
+  EXPECT_FALSE(Screen().IsVisible());
+  StepSeconds(1);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  UIMain::main()->Get<DialogYN>()->Show("?", "", "Yes", "No", nullptr, nullptr);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(BattleScreensTest, GameSpeedIsClampedToItsRange) {
+  Boot(1);
+  for (const auto& [asked, kept] : std::vector<std::pair<int, int>>{{0, 1}, {4, 3}, {2, 2}, {-5, 1}}) {
+    Screen().SetGameSpeed(asked);
+    EXPECT_EQ(Screen().GameSpeed(), kept) << asked;
+    EXPECT_EQ(engine::Time::timeScale(), static_cast<float>(kept)) << asked;
+  }
+}
+
+TEST_F(BattleScreensTest, TheFirstLevelHidesTheSpeedSelectorAndLocksTabsByTutorialSteps) {
+  Boot(0, [this] { State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep", "SecondCoreUpgradeStep"}; });
+  ASSERT_TRUE(Gm().bc);
+  EXPECT_FALSE(FindUI(*driver, std::string(kIngame) + "/Top/Speed")->activeSelf());
+  EXPECT_FALSE(FindUI(*driver, std::string(kIngame) + "/Top/SpeedAD")->activeSelf());
+  EXPECT_TRUE(Screen().tabButtons[0]->button->interactable);
+  EXPECT_TRUE(Screen().tabButtons[1]->button->interactable);
+  EXPECT_FALSE(Screen().tabButtons[2]->button->interactable);
+
+  Tap(std::string(kIngame) + "/Bottom/Tabs/Defence");
+  EXPECT_EQ(Screen().SelectTab(), 1);
+  EXPECT_FALSE(Screen().tabPanels[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(Screen().tabPanels[1]->gameObject()->activeSelf());
+  EXPECT_EQ(Press(*driver, std::string(kIngame) + "/Bottom/Tabs/Economy").reason, "not interactable");
+}
+
+TEST_F(BattleScreensTest, TheTutorialLevelKeepsTheSecondTabLockedUntilBothStepsAreDone) {
+  Boot(0, [this] { State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep"}; });
+  EXPECT_FALSE(Screen().tabButtons[1]->button->interactable);
+  EXPECT_TRUE(Screen().tabButtons[1]->lockGO->activeSelf());
+}
+
+TEST_F(BattleScreensTest, TextsReadAsWritten) {
+  Boot(1);
+  Level& level = *Gm().Level;
+  Unit& hero = *Gm().Hero;
+  Step();
+  const int left = static_cast<int>(std::ceil(level.GetLeftWaveTime()));
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/Timer/Text"),
+            fmt::format("{:02}:{:02}", left / 60, left % 60));
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/MetaMult"), "<sprite index=1>x2");
+
+  Gm().SetCoreCurrency(37);
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/Core"), "37<sprite index=0>");
+  Gm().AddSessionMetaCurrency(6, true);
+  Step();
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/Meta"), "12<sprite index=1>");
+
+  // Health and its maximum round halves to even (the battle stands still, so nothing heals).
+  driver->SetTimeScale(0);
+  hero.SetHPTotal(2.5f);
+  Step();
+  const std::string max = std::to_string(static_cast<long>(std::nearbyint(hero.MaxHp())));
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/HP/Text"), "2/" + max);
+  hero.SetHPTotal(3.5f);
+  Step();
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/HP/Text"), "4/" + max);
+
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/ExpLine/From"), "1");
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Top/ExpLine/To"), "2");
+}
+
+TEST_F(BattleScreensTest, TheStartBannerNamesTheNextWave) {
+  Boot(1);
+  Battle().WinWaves = 3;
+  Gm().StartRoutine(BattleScreens::Current().StartWaveBanner());
+  EXPECT_EQ(TextAt(*driver, std::string(kIngame) + "/Banners/StartWave/Text"), "Wave 4");
+  EXPECT_TRUE(FindUI(*driver, std::string(kIngame) + "/Banners/StartWave")->activeSelf());
+  // In, hold and out on real time, also while the battle stands still.
+  driver->SetTimeScale(0);
+  StepSeconds(2.1f);
+  EXPECT_FALSE(FindUI(*driver, std::string(kIngame) + "/Banners/StartWave")->activeSelf());
+}
+
+TEST_F(BattleScreensTest, TheBossBarFollowsTheBoss) {
+  Boot(1);
+  engine::GameObject* bar = FindUI(*driver, std::string(kIngame) + "/Top/BossHP");
+  engine::GameObject* expLine = FindUI(*driver, std::string(kIngame) + "/Top/ExpLine");
+  EXPECT_FALSE(bar->activeSelf());
+  Unit& boss = *Gm().Hero;  // any unit with health stands in for the boss
+  boss.CurrentStats[StatType::RegenHp] = 0;
+  BattleScreens::Current().ShowBoss(boss);
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_FALSE(expLine->activeSelf());
+  EXPECT_EQ(Screen().bossHP_R->fillAmount, 1);
+
+  boss.SetHPTotal(boss.MaxHp() / 4);
+  EXPECT_FLOAT_EQ(Screen().bossHP_R->fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(Screen().bossHP_W->fillAmount, 1);  // trails behind
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(Screen().bossHP_W->fillAmount, 0.25f);
+
+  BattleScreens::Current().ClearBoss();
+  EXPECT_FALSE(bar->activeSelf());
+  EXPECT_TRUE(expLine->activeSelf());
+}
+
+TEST_F(BattleScreensTest, FlyButtonsComeOutOneAtATimeAndPayAfterTheAdvert) {
+  Boot(1);
+  Level& level = *Gm().Level;
+  FlyButtonData offer;
+  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
+  offer.lifeTime = 3;
+  level.flyButtonDatas = {offer, offer};
+  Step();
+  Ingame_FlyButton& fly = *Screen().flyButton;
+  ASSERT_TRUE(fly.Active());
+  EXPECT_EQ(Battle().FlyButtonSpawned, 1);
+  EXPECT_EQ(fly.text->text, "<sprite index=0>5");
+  Step(4);
+  EXPECT_EQ(Battle().FlyButtonSpawned, 1);  // the second waits until the first is gone
+
+  const int core = Gm().CoreCurrency();
+  ads->ScriptShow({FakeAdvertisingService::ShowOutcome::Completed});
+  StepSeconds(0.5f);  // an advert is loaded
+  Tap(std::string(kIngame) + "/FlyArea/FlyButton");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Gm().CoreCurrency(), core + 5);
+  Step();
+  EXPECT_EQ(Battle().FlyButtonSpawned, 2);
+}
+
+TEST_F(BattleScreensTest, AFlyButtonLivesItsLifetimeInRealSeconds) {
+  Boot(1);
+  FlyButtonData offer;
+  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
+  offer.lifeTime = 2;
+  Gm().Level->flyButtonDatas = {offer};
+  Screen().SetGameSpeed(3);
+  Step();
+  Ingame_FlyButton& fly = *Screen().flyButton;
+  ASSERT_TRUE(fly.Active());
+  StepSeconds(1.9f);
+  EXPECT_TRUE(fly.Active());
+  // Then it fades out over its fade time of game time, a third of it in real time.
+  StepSeconds(0.1f + fly.fadeTime / 3 + 0.15f);
+  EXPECT_FALSE(fly.Active());
+}
+
+}  // namespace
+}  // namespace varnok::test
+
+namespace varnok::test {
+namespace {
+
+TEST_F(BattleScreensTest, AHeroTrialShowsTheTrialScreenWhoseExitLeavesForTheLobby) {
+  Boot(1);
+  Gm().StopLevel();
+  Gm().ToLobby();
+  Gm().ToGame(Gm().CurrentChar());
+  Step(2);
+  Ingame* trial = UIMain::main()->Get<IngameTrial>();
+  ASSERT_NE(trial, nullptr);
+  EXPECT_TRUE(trial->IsVisible());
+  EXPECT_FALSE(Screen().IsVisible());
+  Tap("Main/Canvas/UIHolder/IngameTrial/Exit");
+  EXPECT_FALSE(Gm().bc);
+  EXPECT_FALSE(trial->IsVisible());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(BattleScreensTest, WithoutTheWaveClearedPopupTheLevelMovesToItsNextWave) {
+  Boot(5);
+  ASSERT_EQ(UIMain::main()->Get("WaveWin"), nullptr);
+  const std::string first = Gm().Level->CurrentWaveData()->Id;
+  Battle().WinWaves = 1;
+  BattleScreens::Current().ShowWaveWin();
+  EXPECT_NE(Gm().Level->CurrentWaveData()->Id, first);
+}
+
+TEST_F(BattleScreensTest, BattleNumbersAndWaveGainsBecomeFlyTexts) {
+  Boot(1);
+  UIFlyText& fly = *UIMain::main()->FlyText();
+  const size_t before = fly.LiveCount();
+  FlyTextRequest damage;
+  damage.text = "12";
+  damage.color = engine::Color::white();
+  Gm().bc->OnFlyText.Invoke(damage);
+  BattleScreens::Current().WaveText("Core", "+1<sprite index=0>", 3, 1.5f);
+  BattleScreens::Current().WaveText("Meta", "+1<sprite index=1>", 3, 1.5f);
+  BattleScreens::Current().FreeUpgradeText(UpgradeGroup::Attack, "+Damage");
+  EXPECT_EQ(fly.LiveCount(), before + 4);
+  EXPECT_TRUE(BattleScreens::Current().HasUpgradePanel());
+}
+
+}  // namespace
+}  // namespace varnok::test
+
+namespace varnok::test {
+namespace {
+
+TEST_F(BattleScreensTest, TheStatisticsListEverySourceWithItsDamageAndKills) {
+  Boot(1);
+  engine::GameObject* node = Screen().gameObject()->scene().CreateObject("Stats", Screen().transform(),
+                                                                          std::make_unique<engine::RectTransform>());
+  Screen().statText = node->AddComponent<engine::Text>();
+  BattleController& bc = *Gm().bc;
+  bc.DamageStat.Clear();
+  bc.KillStat.Clear();
+  bc.DamageStat.Set("hero", 12.5f);
+  bc.KillStat.Set("hero", 2);
+  bc.DamageStat.Set("mine", 3);
+  Step();
+  EXPECT_EQ(Screen().statText->text, "hero - 12.5 (2)\nmine - 3 (0)\n");
+}
+
+}  // namespace
+}  // namespace varnok::test

@@ -1,0 +1,81 @@
+// The level progress bar over the running level: its row, its fills, and a level of a
+// single wave (whose fills have no span between icons to divide by).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleSession.h"
+#include "game/ui/battle/LevelProgressBarUI.h"
+#include "game/ui/battle/LevelProgressItemUI.h"
+#include "tests/game/ui/battle/BattleScreensFixture.h"
+
+namespace varnok::test {
+namespace {
+
+class ProgressBarTest : public BattleScreensTest {
+ protected:
+  LevelProgressBarUI& Bar() {
+    if (!bar_) {
+      engine::GameObject* canvas = FindUI(*driver, "Main/Canvas");
+      bar_ = engine::Instantiate<LevelProgressBarUI>(*driver->game().assets().Get<engine::RawAsset>("ui/battle/level_progress_bar"),
+                                                     canvas->transform());
+    }
+    return *bar_;
+  }
+  float Complete() { return Bar()._completeFillImage->fillAmount; }
+  float Next() { return Bar()._nextFillImage->fillAmount; }
+
+  engine::Ref<LevelProgressBarUI> bar_;
+};
+
+TEST_F(ProgressBarTest, ASingleWaveLevelFillsFromEmptyToFull) {
+  Boot(1);  // the test copy of the second level has one wave
+  Bar().SetContent(true);
+  ASSERT_EQ(Bar().Items().size(), 1u);
+  EXPECT_EQ(Bar().FillSpan(), 1);
+  EXPECT_EQ(Complete(), 0);
+  EXPECT_EQ(Next(), 0);
+  const float width = Bar().itemParent->rect().width;
+  EXPECT_FLOAT_EQ(Bar().ItemX(0), width / 2);
+
+  Battle().WinWaves = 1;
+  Gm().StartRoutine(Bar().UpdateViewCrt());
+  StepSeconds(4);
+  EXPECT_EQ(Next(), 1);
+  Gm().StartRoutine(Bar().UpdateFinishViewCrt(true));
+  StepSeconds(3);
+  EXPECT_EQ(Complete(), 1);
+  EXPECT_FALSE(std::isnan(Complete()) || std::isnan(Next()));
+}
+
+TEST_F(ProgressBarTest, FillsFollowTheWonWavesOfAFiveWaveLevel) {
+  Boot(5);
+  Bar().SetContent(true);
+  ASSERT_EQ(Bar().Items().size(), 5u);
+  const float width = Bar().itemParent->rect().width;
+  EXPECT_FLOAT_EQ(Bar().ItemX(0), -width / 2);
+  EXPECT_FLOAT_EQ(Bar().ItemX(4), width / 2);
+
+  Battle().WinWaves = 3;
+  Gm().StartRoutine(Bar().UpdateViewCrt());
+  StepSeconds(6);
+  EXPECT_FLOAT_EQ(Complete(), 2.0f / 4);
+  EXPECT_FLOAT_EQ(Next(), 3.0f / 4);
+  EXPECT_EQ(Bar().Items()[2]->mainIcon->sprite, Bar().Items()[2]->winItemTexture);
+}
+
+TEST_F(ProgressBarTest, LosingTheFirstWaveMarksNothingWonAndShowsTheLosePicture) {
+  Boot(5);
+  Bar().SetContent(false);
+  Gm().StartRoutine(Bar().UpdateFinishViewCrt(false));
+  StepSeconds(2);
+  EXPECT_EQ(Complete(), 0);
+  EXPECT_EQ(Bar().Items()[0]->mainIcon->sprite, Bar()._loseTexture);
+  EXPECT_NE(Bar().Items()[1]->mainIcon->sprite, Bar().Items()[1]->winItemTexture);
+}
+
+}  // namespace
+}  // namespace varnok::test

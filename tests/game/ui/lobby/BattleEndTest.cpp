@@ -1,0 +1,189 @@
+// The popups that close a battle, played through their buttons: the wave cleared, the
+// level won and lost, and the pause popup's forfeit.
+#include <gtest/gtest.h>
+
+#include "game/battle/BattleSession.h"
+#include "game/battle/flow/Level.h"
+#include "game/battle/units/BattleController.h"
+#include "game/battle/units/Unit.h"
+#include "game/core/CurrencyHolder.h"
+#include "game/core/PlayerHolder.h"
+#include "game/services/FakeAdvertisingService.h"
+#include "game/services/ServicePlatform.h"
+#include "tests/game/ui/lobby/LobbyFixture.h"
+
+namespace varnok::test {
+namespace {
+
+class BattleEndTest : public LobbyFixture {
+ protected:
+  // Level 1 (three waves), started from the lobby.
+  void StartLevelOne() {
+    BootAt(1);
+    StartBattleFromLobby();
+  }
+  CurrencyHolder& BattleWallet() { return Gm().Session->CurrencyHolder(); }
+  void KillHero() {
+    Unit* hero = Gm().Hero.get();
+    ASSERT_NE(hero, nullptr);
+    Gm().bc->ProcessDamage(nullptr, 1e9f, hero, "enemy");
+  }
+};
+
+TEST_F(BattleEndTest, TheWaveClearedPopupsButtonStartsTheNextWaveOnce) {
+  StartLevelOne();
+  EndCurrentWave();
+  ASSERT_TRUE(StepUntil([&] { return Visible("WaveWin"); }, 10));
+  EXPECT_EQ(TextOf("WaveWin", "Panel/Title"), "Wave 1 Cleared");
+  // The wave's reward (4, doubled) is in the battle's Meta by now.
+  EXPECT_EQ(TextOf("WaveWin", "Panel/Loot/Value"), "8<sprite index=1>");
+  EXPECT_EQ(TextOf("WaveWin", "Panel/Killed/Value"), "0");
+
+  // The button responds once the progress bar has moved on and a short pause has passed.
+  EXPECT_FALSE(Press("WaveWin", "Panel/NextWave"));
+  const std::string firstWave = Gm().Level->CurrentWaveData()->Id;
+  ASSERT_TRUE(StepUntil([&] { return Pressable("WaveWin", "Panel/NextWave"); }, 5));
+  ASSERT_TRUE(Press("WaveWin", "Panel/NextWave"));
+  EXPECT_FALSE(Press("WaveWin", "Panel/NextWave"));  // closing: a second press skips nothing
+  EXPECT_EQ(Gm().Level->CurrentWaveData()->Id, "Level_01_W2");
+  EXPECT_NE(firstWave, "Level_01_W2");
+
+  ASSERT_TRUE(StepUntil([&] { return Gm().Level->LevelState() == LevelState::DefaultStage; }, 5));
+  EXPECT_FALSE(Visible("WaveWin"));
+  EXPECT_EQ(Gm().Level->CurrentWaveData()->Id, "Level_01_W2");
+  EXPECT_EQ(Battle().WinWaves, 1);
+}
+
+TEST_F(BattleEndTest, AWonLevelPaysItsMetaOnceAndReturnsToTheLobbyOnATap) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 15);  // crystals picked up in the battle
+  SkipToLastWave();
+  const double walletBefore = WalletMeta();
+  EndCurrentWave();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundWin"); }, 15));
+
+  // 15 picked up and the last wave's 8, doubled.
+  const double meta = BattleWallet().GetValue("Meta");
+  EXPECT_EQ(meta, 31);
+  EXPECT_EQ(WalletMeta(), walletBefore + 31);
+  EXPECT_EQ(PlayerHolder::Instance().CurrencyHolder().GetValue("Core"), 0);  // the battle's Core stays behind
+  EXPECT_EQ(TextOf("RoundWin", "Panel/LevelName"), "Old Road");
+  EXPECT_EQ(State().LevelsState.Level, 2);
+
+  // The progress bar plays, the loot counts up, then the advert is offered.
+  ASSERT_TRUE(StepUntil([&] { return Shown("RoundWin", "Panel/Ads"); }, 6));
+  EXPECT_EQ(TextOf("RoundWin", "Panel/Loot/Value"), "31<sprite index=1>");
+  ASSERT_TRUE(StepUntil([&] { return Shown("RoundWin", "Tap"); }, 3));
+  ASSERT_TRUE(Press("RoundWin", "Tap"));
+  Step(12);
+  EXPECT_FALSE(Visible("RoundWin"));
+  EXPECT_TRUE(Visible("LobbyUI"));
+  EXPECT_FALSE(Gm().Level);
+  EXPECT_EQ(WalletMeta(), walletBefore + 31);  // paid once
+  EXPECT_EQ(TextOf("LobbyUI", "Pages/Content/Battle/Arena/Title"), "Mill Creek");
+}
+
+TEST_F(BattleEndTest, TheAdvertAfterAWinAddsHalfTheLootOnce) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 15);
+  SkipToLastWave();
+  const double walletBefore = WalletMeta();
+  EndCurrentWave();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundWin"); }, 15));
+  ASSERT_TRUE(StepUntil([&] { return Pressable("RoundWin", "Panel/Ads"); }, 15)) << "no advert loaded";
+
+  auto ads = std::dynamic_pointer_cast<FakeAdvertisingService>(ServicePlatform::Get().advertising());
+  ASSERT_NE(ads, nullptr);
+  ads->ScriptShow({FakeAdvertisingService::ShowOutcome::Completed, 0.5f, 0.2f});
+  ads->ScriptLoad({});
+  ASSERT_TRUE(Press("RoundWin", "Panel/Ads"));
+  StepSeconds(1);
+  EXPECT_FALSE(Shown("RoundWin", "Panel/Ads"));
+  EXPECT_EQ(WalletMeta(), walletBefore + 31 + 15.5);  // half of 31, the fraction kept
+  StepSeconds(2.5f);
+  EXPECT_EQ(TextOf("RoundWin", "Panel/Loot/Value"), "46<sprite index=1>");
+  EXPECT_EQ(ads->showCount(), 1);
+  EXPECT_EQ(WalletMeta(), walletBefore + 31 + 15.5);
+}
+
+TEST_F(BattleEndTest, ALostLevelShowsTheTimeAndTheLobbyTheLongestSurvived) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 9);
+  const double walletBefore = WalletMeta();
+  Battle().Timer = 125;
+  KillHero();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundLose"); }, 10));
+  EXPECT_EQ(WalletMeta(), walletBefore + 9);
+  EXPECT_EQ(TextOf("RoundLose", "Panel/Time/Value"), "02:05");
+  EXPECT_EQ(TextOf("RoundLose", "Panel/Record/Value"), "02:05");
+  EXPECT_TRUE(Shown("RoundLose", "Panel/NewRecord"));
+  EXPECT_TRUE(Shown("RoundLose", "Panel/Loot"));
+  EXPECT_EQ(TextOf("RoundLose", "Panel/Loot/Value"), "9<sprite index=1>");
+  EXPECT_EQ(State().PlayerState.LoseSessionsCount, 1);
+
+  StepSeconds(3);
+  ASSERT_TRUE(Press("RoundLose", "Panel/Battle"));
+  EXPECT_FALSE(Press("RoundLose", "Panel/Upgrades"));  // leaving already
+  Step(12);
+  ASSERT_TRUE(Visible("LobbyUI"));
+  EXPECT_EQ(TextOf("LobbyUI", "Pages/Content/Battle/Record"), "Longest Survived: 02:05");
+  EXPECT_EQ(WalletMeta(), walletBefore + 9);
+
+  // A shorter survival keeps the record and shows no mark.
+  StartBattleFromLobby();
+  Battle().Timer = 60;
+  KillHero();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundLose"); }, 10));
+  EXPECT_EQ(TextOf("RoundLose", "Panel/Time/Value"), "01:00");
+  EXPECT_EQ(TextOf("RoundLose", "Panel/Record/Value"), "02:05");
+  EXPECT_FALSE(Shown("RoundLose", "Panel/NewRecord"));
+  EXPECT_FALSE(Shown("RoundLose", "Panel/Loot"));  // nothing collected
+}
+
+TEST_F(BattleEndTest, ForfeitFromThePauseReturnsToTheLobbyWithNothingAndNoLoss) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 12);
+  const double walletBefore = WalletMeta();
+  Gm().OnApplicationFocus(false);
+  Step(10);
+  ASSERT_TRUE(Visible("PauseUI"));
+  ASSERT_TRUE(Press("PauseUI", "Panel/Quit"));
+  Step(10);
+  ASSERT_TRUE(Visible("DialogYN"));
+  EXPECT_EQ(TextOf("DialogYN", "Panel/Title"), "Give up?");
+  ASSERT_TRUE(Press("DialogYN", "Panel/Button1"));
+  Step(12);
+
+  EXPECT_EQ(Gm().bc, nullptr);
+  EXPECT_TRUE(Visible("LobbyUI"));
+  EXPECT_FALSE(Visible("PauseUI"));
+  EXPECT_EQ(BattleWallet().GetValue("Meta"), 0);
+  StepSeconds(3);
+  EXPECT_FALSE(Visible("RoundLose"));
+  EXPECT_EQ(State().PlayerState.LoseSessionsCount, 0);
+  EXPECT_EQ(WalletMeta(), walletBefore);
+  EXPECT_EQ(State().BattleSessionState, nullptr);
+}
+
+TEST_F(BattleEndTest, PauseOffersNoQuitOnTheTutorialAndContinueCloses) {
+  BootAt(0);
+  ASSERT_NE(Gm().bc, nullptr);
+  Gm().OnApplicationFocus(false);
+  Step(10);
+  ASSERT_TRUE(Visible("PauseUI"));
+  EXPECT_FALSE(Shown("PauseUI", "Panel/Quit"));
+  // A slot per line each group allows, all empty before any perk is taken.
+  const engine::GameObject* battlePerks = FindUI(*driver, PathOf("PauseUI", "Panel/BattlePerks"));
+  const engine::GameObject* economyPerks = FindUI(*driver, PathOf("PauseUI", "Panel/EconomyPerks"));
+  ASSERT_NE(battlePerks, nullptr);
+  ASSERT_NE(economyPerks, nullptr);
+  EXPECT_EQ(battlePerks->children().size(), 4u);
+  EXPECT_EQ(economyPerks->children().size(), 2u);
+  ASSERT_TRUE(Press("PauseUI", "Panel/Continue"));
+  Step(12);
+  EXPECT_FALSE(Visible("PauseUI"));
+  EXPECT_NE(Gm().bc, nullptr);
+}
+
+}  // namespace
+}  // namespace varnok::test
