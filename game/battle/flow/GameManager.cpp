@@ -247,24 +247,30 @@ std::shared_ptr<const LevelInfo> GameManager::GetLevelInfoForBattle(const std::s
   return nullptr;
 }
 
+varnok::Level* GameManager::SpawnLevel(const engine::RawAsset& tmpl, const char* what) {
+  auto controller = std::make_shared<BattleController>();
+  engine::GameObject* levelObject = engine::Instantiate(tmpl);
+  varnok::Level* level = levelObject ? levelObject->GetComponent<varnok::Level>() : nullptr;
+  if (level == nullptr) {
+    engine::LogError("GameManager: the {} template {} has no Level", what, tmpl.path);
+    if (levelObject != nullptr) engine::Destroy(levelObject);
+    return nullptr;
+  }
+  bc = controller;
+  pendingOffers_ = 0;
+  levelObject->SetActive(true);
+  Level = level;
+  return level;
+}
+
 void GameManager::StartLevel() {
   const std::shared_ptr<const GameSettings> settings = Settings();
   const engine::TemplateRef tmpl = GetLevelTemplateForBattle();
   if (!settings || !tmpl) return;
 
   // 1-3: the controller, the level object, the hero.
-  auto controller = std::make_shared<BattleController>();
-  engine::GameObject* levelObject = engine::Instantiate(*tmpl);
-  varnok::Level* level = levelObject ? levelObject->GetComponent<varnok::Level>() : nullptr;
-  if (level == nullptr) {
-    engine::LogError("GameManager: the level template {} has no Level", tmpl->path);
-    if (levelObject != nullptr) engine::Destroy(levelObject);
-    return;
-  }
-  bc = controller;
-  pendingOffers_ = 0;
-  levelObject->SetActive(true);
-  Level = level;
+  varnok::Level* level = SpawnLevel(*tmpl, "level");
+  if (level == nullptr) return;
   const std::string levelName = tmpl->json.value("name", std::string());
   Hero = level->StartLevel(bc, CurrentChar(), GetLevelInfoForBattle(levelName));
 
@@ -326,18 +332,8 @@ void GameManager::StartTrialLevel(std::shared_ptr<const CharInfo> hero) {
     return;
   }
   const engine::TemplateRef& tmpl = settings->LevelsConfig->TrialLevelTemplate;
-  auto controller = std::make_shared<BattleController>();
-  engine::GameObject* levelObject = engine::Instantiate(*tmpl);
-  varnok::Level* level = levelObject ? levelObject->GetComponent<varnok::Level>() : nullptr;
-  if (level == nullptr) {
-    engine::LogError("GameManager: the trial level template {} has no Level", tmpl->path);
-    if (levelObject != nullptr) engine::Destroy(levelObject);
-    return;
-  }
-  bc = controller;
-  pendingOffers_ = 0;
-  levelObject->SetActive(true);
-  Level = level;
+  varnok::Level* level = SpawnLevel(*tmpl, "trial level");
+  if (level == nullptr) return;
   Hero = level->StartLevel(bc, hero, nullptr);
 
   // A trial touches no progress: its record is never stored, and it costs the saved battle.

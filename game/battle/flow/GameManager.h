@@ -156,6 +156,9 @@ class GameManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Instantiates a level template and makes it the running battle's level, with a new
+  // battle controller; null (and nothing changed) when the template has no Level.
+  varnok::Level* SpawnLevel(const engine::RawAsset& tmpl, const char* what);
   BattleSessionState* SessionState() const;
   GameState& State() const;
   void BattleStep(float dt);
