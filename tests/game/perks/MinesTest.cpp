@@ -135,5 +135,21 @@ TEST_F(MineTest, AMineWhoseLifeRunsOutBlowsUpAloneAndAVolleyLaysCountMines) {
   EXPECT_FLOAT_EQ(Damage(Perk_Mine::kSource), 0);
 }
 
+TEST_F(MineTest, WhenTheBattleEndsEveryMineGoesOffAndHurtsNobody) {
+  StartCalmBattle();
+  auto perk = MakePerk();
+  perk->count = 2;
+  perk->launchDelay = 0;
+  perk->Apply();
+  Step();
+  ASSERT_EQ(Mines().size(), 2u);
+  Unit* enemy = EnemyAt(Mines()[0]->transform()->position());
+  Gm().StopLevel();  // the battle is over, the level still stands
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Mines().empty());
+  EXPECT_FLOAT_EQ(Lost(enemy), 0);
+  EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 }  // namespace varnok::test
