@@ -1,0 +1,623 @@
+#include "game/sim/SimBattle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/battle/flow/PerkOffer.h"
+#include "game/core/GameSettings.h"
+#include "game/core/HelperRandom.h"
+#include "game/perks/APerk.h"
+#include "game/core/Saturate.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr float kSpawnSpacing = 0.1f;
+constexpr float kBulletSpeed = 5;
+constexpr float kBulletCheckDist = 0.1f;
+constexpr float kEnemyAttackDist = 0.6f;
+constexpr float kUnboundedBattleSeconds = 3600;
+
+}  // namespace
+
+class SimBattle::DelayedAction final : public ISimUpdate {
+ public:
+  float delay = 0;
+  std::function<void()> onComplete;
+  bool done = false;
+
+  void SimUpdate(float dt, SimBattle& battle) override {
+    if (done) return;
+    delay -= dt;
+    if (delay > 0) return;
+    done = true;
+    battle.RemoveUpdate(this);
+    battle.finishedDelays_.push_back(this);
+    auto action = std::move(onComplete);
+    onComplete = nullptr;
+    if (action) action();
+  }
+};
+
+SimBattle::~SimBattle() = default;
+
+void SimBattle::RemoveUpdate(ISimUpdate* object) {
+  const auto found = std::find(UpdateObjects.begin(), UpdateObjects.end(), object);
+  if (found != UpdateObjects.end()) UpdateObjects.erase(found);
+}
+
+void SimBattle::DelayAction(float delay, std::function<void()> onComplete) {
+  DelayedAction* action = nullptr;
+  if (!freeDelays_.empty()) {
+    action = freeDelays_.back();
+    freeDelays_.pop_back();
+  } else {
+    delayPool_.push_back(std::make_unique<DelayedAction>());
+    action = delayPool_.back().get();
+  }
+  action->delay = delay;
+  action->onComplete = std::move(onComplete);
+  action->done = false;
+  UpdateObjects.push_back(action);
+}
+
+SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup)
+    : level_(level),
+      setup_(setup),
+      expCurve_(setup.settings ? setup.settings->baseLevelExp : setup.baseLevelExp,
+                setup.settings ? setup.settings->baseLevelExpMult : setup.baseLevelExpMult),
+      random_(setup.seed),
+      heroStartStats_(std::span<const StatData>(setup.heroStats)) {
+  if (level.levelInfo == nullptr) throw std::invalid_argument("SimBattle: the level has no level information");
+  const LevelInfo& info = *level.levelInfo;
+  if (info.SpawnBossData.empty()) throw std::invalid_argument("SimBattle: the level has no boss entry, it can never be won");
+  if (level.Spawners.empty()) throw std::invalid_argument("SimBattle: the level has no spawn point");
+  if (!ExpCurve::IsValid(setup.settings ? setup.settings->baseLevelExp : setup.baseLevelExp,
+                         setup.settings ? setup.settings->baseLevelExpMult : setup.baseLevelExpMult))
+    throw std::invalid_argument("SimBattle: the experience curve never ends a level");
+  for (const SpawnData& data : info.SpawnData)
+    if (!(data.UnitData.Hp > 0)) throw std::invalid_argument("SimBattle: a regular unit without health");
+  for (const SpawnDataBoss& boss : info.SpawnBossData)
+    if (!(boss.unitData.Hp > 0)) throw std::invalid_argument("SimBattle: a boss without health");
+  if (!(setup_.targetFPS > 0)) setup_.targetFPS = 60;
+
+  // Enough room for every enemy that can be alive at once: regular spawns stop at the
+  // largest count (bosses included in it), bosses come on top.
+  int maxCount = 0;
+  for (const SpawnCount& count : info.SpawnCount) maxCount = std::max(maxCount, count.count);
+  const size_t capacity = size_t(maxCount) + info.SpawnBossData.size() + 1;
+  pool_.resize(capacity);
+  freeSlots_.reserve(capacity);
+  for (int i = int(capacity) - 1; i >= 0; --i) freeSlots_.push_back(i);
+  enemies_.reserve(capacity);
+  // One shot per step at most, and each lives until it reaches its target; grown only
+  // if a level keeps more in flight.
+  bullets_.reserve(256);
+
+  lastSpawnTimer_.assign(level.Spawners.size(), 0.0f);
+  spawnerHeld_.assign(level.Spawners.size(), 0);
+  bossOrder_.resize(info.SpawnBossData.size());
+  for (size_t i = 0; i < bossOrder_.size(); ++i) bossOrder_[i] = int(i);
+  std::stable_sort(bossOrder_.begin(), bossOrder_.end(),
+                   [&](int a, int b) { return info.SpawnBossData[a].time < info.SpawnBossData[b].time; });
+  spawned_.assign(info.SpawnData.size(), 0);
+  const size_t scratch = std::max(level.Spawners.size(), info.SpawnData.size());
+  weights_.reserve(scratch);
+  choices_.reserve(scratch);
+
+  for (const SimUpgrades& row : setup_.startUpgrades) {
+    if (!IsStatType(row.StatType)) continue;
+    startLevel_[StatIndex(row.StatType)] = row.value;
+    auto existing = std::find_if(currentUpgrades_.begin(), currentUpgrades_.end(),
+                                 [&](const CurrentUpgrade& upgrade) { return upgrade.statType == row.StatType; });
+    if (row.value < 0) {
+      if (existing != currentUpgrades_.end()) currentUpgrades_.erase(existing);
+      continue;
+    }
+    const UpgradeData* data = setup_.upgrades != nullptr ? (*setup_.upgrades)[row.StatType] : nullptr;
+    const CurrentUpgrade upgrade{row.StatType, data, 0, std::clamp(row.priceMod, 0.0f, 1.0f)};
+    if (existing != currentUpgrades_.end()) *existing = upgrade;
+    else currentUpgrades_.push_back(upgrade);
+  }
+  // Fill the shared price caches now, so the steps rarely have to extend them.
+  constexpr int kPrewarmedLevels = 64;
+  for (const CurrentUpgrade& upgrade : currentUpgrades_)
+    if (upgrade.row != nullptr) upgrade.row->GetCoreCurrencyCost(kPrewarmedLevels);
+  heroUpgrades_.reserve(256);
+  UpdateObjects.reserve(100);
+  updateSnapshot_.reserve(100);
+  delayPool_.reserve(32);
+  freeDelays_.reserve(32);
+  finishedDelays_.reserve(32);
+}
+
+std::string SimUpgradeRecord::Format() const {
+  return fmt::format("{}({}-->{})", StatTypeName(statType), before, after);
+}
+
+int SimBattle::BoughtLevel(StatType type) const {
+  for (const CurrentUpgrade& upgrade : currentUpgrades_)
+    if (upgrade.statType == type) return upgrade.bought;
+  return 0;
+}
+
+float SimBattle::GetTotalValue(StatType type) const {
+  const UpgradeData* row = setup_.upgrades != nullptr ? (*setup_.upgrades)[type] : nullptr;
+  if (row == nullptr) return 0;
+  return row->GetValue(startLevel_[StatIndex(type)] + BoughtLevel(type));
+}
+
+float SimBattle::GetTotalValueIfUnlocked(StatType type) const {
+  const UpgradeData* row = setup_.upgrades != nullptr ? (*setup_.upgrades)[type] : nullptr;
+  if (row == nullptr) return 0;
+  if (!row->IgnoreUnlockForUsing() && !IsUpgradeUnlocked(type)) return 0;
+  return GetTotalValue(type);
+}
+
+void SimBattle::CalculateHeroStats() {
+  Stats stats;
+  for (StatType type : kAllStatTypes) stats[type] = GetTotalValueIfUnlocked(type);
+  stats.Add(heroStartStats_);
+  stats.Add(std::span<const StatData>(perkStats));
+  stats[StatType::MaxHp] *= 1 + stats.MaxHpMultiplier();
+  stats[StatType::RegenHp] *= 1 + stats.RegenHpMultiplier();
+  stats[StatType::BonusDamage] *= 1 + stats.BonusDamageMultiplier();
+  stats[StatType::AttackSpeed] *= 1 + stats.AttackSpeedMultiplier();
+  const float oldMax = hero_.CurrentStats.MaxHp();
+  const float newMax = stats.MaxHp();
+  hero_.CurrentStats = stats;
+  if (newMax != oldMax && oldMax != 0) hero_.hp = hero_.hp / oldMax * newMax;
+  OnHeroStatsUpdated.Raise();
+}
+
+void SimBattle::AddCoreCurrency(int amount) {
+  coreCurrency_ = SaturatingAdd(coreCurrency_, amount);
+  CheckUpgrades();
+}
+
+void SimBattle::CheckUpgrades() {
+  choices_.clear();
+  for (size_t i = 0; i < currentUpgrades_.size(); ++i) {
+    const CurrentUpgrade& upgrade = currentUpgrades_[i];
+    if (upgrade.row == nullptr) continue;
+    if (float(upgrade.row->GetCoreCurrencyCost(upgrade.bought)) <= upgrade.mod * float(coreCurrency_))
+      choices_.push_back(int(i));
+  }
+  if (choices_.empty()) return;
+  CurrentUpgrade& chosen = currentUpgrades_[Helper::Random(choices_, random_)];
+  coreCurrency_ -= chosen.row->GetCoreCurrencyCost(chosen.bought);
+  const int before = chosen.bought;
+  chosen.bought = SaturatingAdd(chosen.bought, 1);
+  CalculateHeroStats();
+  heroUpgrades_.push_back({chosen.statType, before, chosen.bought});
+}
+
+namespace {
+
+// Wall-clock ticks of 100 ns, for the report's timing only.
+int64_t WallTicks() {
+  return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+void SimBattle::Begin() {
+  hero_ = SimHero{};
+  hero_.Pos = level_.HeroStartPos;
+  CalculateHeroStats();
+  hero_.hp = hero_.CurrentStats.MaxHp();
+}
+
+bool SimResult::operator==(const SimResult& other) const {
+  return id == other.id && IsWin == other.IsWin && failed == other.failed && battleTime == other.battleTime &&
+         steps == other.steps && heroHp == other.heroHp && kills == other.kills &&
+         coreCurrency == other.coreCurrency && exp == other.exp && heroLevel == other.heroLevel &&
+         upgrades == other.upgrades && perks == other.perks && randomState == other.randomState;
+}
+
+SimResult SimBattle::Start() {
+  const int64_t timeStart = WallTicks();
+  Begin();
+
+  const float dt = 1.0f / setup_.targetFPS;
+  const float lastBoss = level_.MaxSpawnTimer();
+  int64_t maxSteps = setup_.maxSteps;
+  if (maxSteps <= 0) maxSteps = int64_t(std::ceil(double(lastBoss + kUnboundedBattleSeconds) * setup_.targetFPS));
+
+  SimResult result;
+  result.id = setup_.id;
+  const int bossTotal = int(bossOrder_.size());
+  int64_t steps = 0;
+  for (;;) {
+    if (steps >= maxSteps) {
+      result.failed = true;
+      break;
+    }
+    Step(dt);
+    ++steps;
+    if (hero_.hp <= 0) break;
+    // Won only once every boss came and nothing is left alive: a timer that stops exactly
+    // on the last boss time must not win before that boss spawned.
+    if (enemies_.empty() && timer_ >= lastBoss && bossSpawned_ == bossTotal) {
+      result.IsWin = true;
+      break;
+    }
+  }
+  result.battleTime = timer_;
+  result.steps = steps;
+  result.heroHp = hero_.hp;
+  result.kills = kills_;
+  result.coreCurrency = coreCurrency_;
+  result.exp = exp_;
+  result.heroLevel = currentLevel_;
+  result.upgrades = heroUpgrades_;
+  for (const std::string* title : heroPerkTitles_) result.perks.push_back(*title);
+  result.randomState = random_.State();
+  result.timeStart = timeStart;
+  result.timeEnd = WallTicks();
+  return result;
+}
+
+void SimBattle::Step(float dt) {
+  if (preventTimeStopCounter_ == 0) timer_ += dt;
+  SpawnBoss();
+  SpawnRegular();
+  StepHero(dt);
+  for (int index : enemies_) StepEnemy(pool_[index], dt);
+  StepBullets(dt);
+
+  updateSnapshot_.assign(UpdateObjects.begin(), UpdateObjects.end());
+  for (ISimUpdate* object : updateSnapshot_) object->SimUpdate(dt, *this);
+  for (DelayedAction* action : finishedDelays_) freeDelays_.push_back(action);
+  finishedDelays_.clear();
+}
+
+const SimEnemy* SimBattle::Get(SimEnemyRef ref) const {
+  if (ref.index < 0 || size_t(ref.index) >= pool_.size()) return nullptr;
+  const SimEnemy& enemy = pool_[ref.index];
+  if (!enemy.inUse || enemy.generation != ref.generation) return nullptr;
+  return &enemy;
+}
+
+std::string SimBattle::NameOf(const SimEnemy& enemy) {
+  return fmt::format("{}#{}", enemy.IsBoss ? "Boss" : "Enemy", enemy.number);
+}
+
+float SimBattle::StatMultAt(float time) const {
+  for (const SpawnMult& mult : level_.spawnMults)
+    if (mult.time.Check(time)) return mult.statMult;
+  throw std::runtime_error(fmt::format("SimBattle: no stat multiplier covers battle time {}", time));
+}
+
+int SimBattle::AllocateEnemy() {
+  if (freeSlots_.empty()) {
+    // Cannot happen with the capacity chosen at setup; grow rather than fail.
+    pool_.emplace_back();
+    freeSlots_.push_back(int(pool_.size()) - 1);
+  }
+  const int index = freeSlots_.back();
+  freeSlots_.pop_back();
+  SimEnemy& enemy = pool_[index];
+  const uint32_t generation = enemy.generation;
+  enemy = SimEnemy{};
+  enemy.generation = generation;
+  enemy.inUse = true;
+  enemy.attackDist = kEnemyAttackDist;
+  return index;
+}
+
+void SimBattle::SpawnBoss() {
+  const LevelInfo& info = *level_.levelInfo;
+  while (bossSpawned_ < int(bossOrder_.size())) {
+    const int entryIndex = bossOrder_[bossSpawned_];
+    const SpawnDataBoss& entry = info.SpawnBossData[entryIndex];
+    if (!(entry.time < timer_)) break;
+    const float statMult = StatMultAt(timer_);
+
+    weights_.clear();
+    for (float last : lastSpawnTimer_) weights_.push_back(timer_ - last);
+    const int point = Helper::GetRandomIndexByWeight(std::span<const float>(weights_), random_);
+    lastSpawnTimer_[point] = timer_;
+
+    const int index = AllocateEnemy();
+    SimEnemy& enemy = pool_[index];
+    const UnitData& unit = entry.unitData;
+    enemy.number = bossCounter_++;
+    enemy.Pos = level_.Spawners[point];
+    enemy.hp = statMult * unit.Hp;
+    enemy.damage = statMult * unit.Dmg;
+    enemy.Exp = statMult * unit.Exp;
+    enemy.KillCoreCurrency = statMult * unit.KillCoreCurrency;
+    enemy.KillMetaCurrency = statMult * unit.KillMetaCurrency;
+    enemy.moveSpeed = unit.moveSpeed;
+    enemy.attackSpeed = unit.attackSpeed;
+    enemy.IsBoss = true;
+    enemy.entry = entryIndex;
+    enemies_.push_back(index);
+
+    ++bossSpawned_;
+    if (entry.disableSpawn) ++preventSpawnCounter_;
+    if (entry.timeStop) ++preventTimeStopCounter_;
+  }
+}
+
+void SimBattle::SpawnRegular() {
+  if (preventSpawnCounter_ > 0) return;
+  const LevelInfo& info = *level_.levelInfo;
+  int count = 0;
+  for (const SpawnCount& spawnCount : info.SpawnCount)
+    if (spawnCount.time.Check(timer_)) {
+      count = spawnCount.count;
+      break;
+    }
+  const int living = int(enemies_.size());
+  if (living >= count) return;
+  const float statMult = StatMultAt(timer_);
+
+  const float lastSpawn = *std::max_element(lastSpawnTimer_.begin(), lastSpawnTimer_.end());
+  if (kSpawnSpacing / float(count - living) >= timer_ - lastSpawn) return;
+
+  weights_.clear();
+  choices_.clear();
+  for (size_t i = 0; i < lastSpawnTimer_.size(); ++i)
+    if (!spawnerHeld_[i]) {
+      weights_.push_back(timer_ - lastSpawnTimer_[i]);
+      choices_.push_back(int(i));
+    }
+  if (choices_.empty()) return;
+  const int point = choices_[Helper::GetRandomIndexByWeight(std::span<const float>(weights_), random_)];
+  lastSpawnTimer_[point] = timer_;
+
+  weights_.clear();
+  choices_.clear();
+  for (size_t i = 0; i < info.SpawnData.size(); ++i) {
+    const SpawnData& data = info.SpawnData[i];
+    if (data.time.Check(timer_) && (data.maxCount == 0 || data.maxCount > spawned_[i])) {
+      weights_.push_back(data.spawnWeight);
+      choices_.push_back(int(i));
+    }
+  }
+  if (choices_.empty()) return;
+  const int entryIndex = choices_[Helper::GetRandomIndexByWeight(std::span<const float>(weights_), random_)];
+  const UnitData& unit = info.SpawnData[entryIndex].UnitData;
+
+  const int index = AllocateEnemy();
+  SimEnemy& enemy = pool_[index];
+  enemy.number = enemyCounter_++;
+  enemy.Pos = level_.Spawners[point];
+  enemy.hp = statMult * unit.Hp;
+  enemy.damage = statMult * unit.Dmg;
+  enemy.Exp = statMult * unit.Exp;
+  enemy.KillCoreCurrency = statMult * unit.KillCoreCurrency;
+  enemy.KillMetaCurrency = statMult * unit.KillMetaCurrency;
+  enemy.moveSpeed = unit.moveSpeed;
+  enemy.attackSpeed = unit.attackSpeed;
+  enemy.entry = entryIndex;
+  enemy.spawner = point;
+  spawnerHeld_[point] = 1;
+  ++spawned_[entryIndex];
+  enemies_.push_back(index);
+}
+
+void SimBattle::ProcessDamageEnemy(SimEnemyRef target, float damage) {
+  const SimEnemy* enemy = Get(target);
+  if (enemy == nullptr || enemy->hp <= 0) return;
+  const Stats& stats = hero_.CurrentStats;
+  const float chance = stats.CriticalDamageChance() / 100;
+  const float weights[2] = {chance, std::clamp(1 - chance, 0.0f, 1.0f)};
+  if (Helper::GetRandomIndexByWeight(std::span<const float>(weights), random_) == 0)
+    damage *= stats.CriticalDamageMultiplier();
+  const int amount = Helper::RoundRandom(damage, random_);
+  if (amount == 0) return;
+  SetEnemyHp(target.index, enemy->hp - float(amount));
+}
+
+void SimBattle::ProcessDamageHero(float damage, const SimEnemy& enemy) {
+  const Stats& stats = hero_.CurrentStats;
+  const float defence = stats.DefenseMultiplier() +
+                        (enemy.IsBoss ? stats.DefenseFromBossMultiplier() : stats.DefenseFromNormalMultiplier());
+  const float reduced = std::max(0.0f, (1 - defence) * damage - stats.AbsoluteDefense());
+  const int amount = Helper::RoundRandom(reduced, random_);
+  if (amount == 0) return;
+  hero_.hp -= float(amount);
+}
+
+void SimBattle::SetEnemyHp(int index, float hp) {
+  pool_[index].hp = hp;
+  if (hp <= 0) OnEnemyDeath(index);
+}
+
+void SimBattle::OnEnemyDeath(int index) {
+  SimEnemy& enemy = pool_[index];
+  if (enemy.KillCoreCurrency > 0) {
+    const int core = Helper::RoundRandom(enemy.KillCoreCurrency * (1 + hero_.CurrentStats.CoreCurrencyMultiplier()), random_);
+    if (core > 0) AddCoreCurrency(core);
+  }
+  SetTotalExp(SaturatingAdd(exp_, Helper::RoundRandom(enemy.Exp * (1 + hero_.CurrentStats.ExpMultiplier()), random_)));
+  ++kills_;
+
+  if (enemy.IsBoss) {
+    const SpawnDataBoss& entry = level_.levelInfo->SpawnBossData[enemy.entry];
+    if (entry.disableSpawn) --preventSpawnCounter_;
+    if (entry.timeStop) --preventTimeStopCounter_;
+  } else {
+    --spawned_[enemy.entry];
+    spawnerHeld_[enemy.spawner] = 0;
+  }
+  enemies_.erase(std::find(enemies_.begin(), enemies_.end(), index));
+  enemy.inUse = false;
+  ++enemy.generation;
+  freeSlots_.push_back(index);
+}
+
+void SimBattle::SetTotalExp(int value) {
+  exp_ = value;
+  const int level = expCurve_.Evaluate(value).level;
+  // Several levels crossed at once still make one level-up event, and one perk.
+  if (currentLevel_ < level) {
+    currentLevel_ = level;
+    AddPerk();
+  }
+}
+
+std::vector<std::shared_ptr<APerk>> SimBattle::GetPerksForLevelUp() {
+  PerkOfferInput input;
+  input.levelPerks = setup_.perks;
+  input.taken = currentPerks_;
+  input.currentLevel = currentLevel_;
+  input.settings = setup_.settings;
+  std::vector<std::shared_ptr<APerk>> candidates = PerkOffer::Candidates(input);
+  std::vector<float> weights;
+  weights.reserve(candidates.size());
+  for (const auto& perk : candidates) {
+    const size_t level = size_t(std::max(0, perk->Level()));
+    const bool known = setup_.settings != nullptr && level < setup_.settings->perkWeightByLevel.size();
+    weights.push_back(known ? setup_.settings->perkWeightByLevel[level] : 0.0f);
+  }
+  std::vector<std::shared_ptr<APerk>> offer;
+  while (!candidates.empty() && int(offer.size()) < PerkOffer::kMaxOffer) {
+    const int index = Helper::GetRandomIndexByWeight(std::span<const float>(weights), random_);
+    offer.push_back(candidates[size_t(index)]);
+    candidates.erase(candidates.begin() + index);
+    weights.erase(weights.begin() + index);
+  }
+  return offer;
+}
+
+void SimBattle::AddPerk() {
+  const std::vector<std::shared_ptr<APerk>> offers = GetPerksForLevelUp();
+  if (offers.empty()) return;
+  std::shared_ptr<APerk> chosen;
+  for (const auto& preferred : setup_.prefferPerks) {
+    for (const auto& offer : offers)
+      if (preferred && offer->FirstInLine() == preferred.get()) {
+        chosen = offer;
+        break;
+      }
+    if (chosen) break;
+  }
+  if (!chosen) chosen = Helper::Random(offers, random_);
+
+  if (chosen->followPerk) {
+    const auto previous = perkImpl_.find(chosen->followPerk.get());
+    if (previous != perkImpl_.end() && previous->second) previous->second->OnRemove(*this);
+  }
+  currentPerks_.push_back(chosen);
+  const auto extra = setup_.perkExtraData.find(chosen.get());
+  std::shared_ptr<ISimPerkImpl> impl =
+      chosen->CreateSimImpl(extra != setup_.perkExtraData.end() ? extra->second : nullptr);
+  // Kept until the battle ends: a removed twin may still be in this step's snapshot.
+  perkImpl_[chosen.get()] = impl;
+  if (impl) impl->OnApply(*this);
+  CalculateHeroStats();
+  heroPerkTitles_.push_back(&chosen->title);
+}
+
+SimEnemyRef SimBattle::NearestInRange() const {
+  const float range = hero_.CurrentStats.Range();
+  SimEnemyRef best;
+  float bestDist = std::numeric_limits<float>::infinity();
+  for (int index : enemies_) {
+    const float dist = engine::Vector3::Distance(hero_.Pos, pool_[index].Pos);
+    if (dist <= range && dist < bestDist) {
+      bestDist = dist;
+      best = RefOf(index);
+    }
+  }
+  return best;
+}
+
+void SimBattle::StepHero(float dt) {
+  const Stats& stats = hero_.CurrentStats;
+  hero_.hp = std::min(hero_.hp + stats.RegenHp() * dt, stats.MaxHp());
+
+  const SimEnemy* target = Get(hero_.target);
+  if (target != nullptr && !target->Alive()) target = nullptr;
+  const SimEnemyRef nearest = NearestInRange();
+  if (target == nullptr) {
+    hero_.target = nearest;
+  } else if (const SimEnemy* candidate = Get(nearest)) {
+    const float current = engine::Vector3::Distance(hero_.Pos, target->Pos);
+    if (engine::Vector3::Distance(hero_.Pos, candidate->Pos) < 0.95f * current) hero_.target = nearest;
+  }
+
+  hero_.attackTimer += dt;
+  // A non-positive attack speed would mean an endless period: such a hero never shoots.
+  const SimEnemy* aimed = Get(hero_.target);
+  if (aimed != nullptr && stats.AttackSpeed() > 0 && hero_.attackTimer >= 1 / stats.AttackSpeed()) {
+    SimHeroProjectile bullet;
+    bullet.Pos = hero_.Pos;
+    bullet.Target = hero_.target;
+    bullet.lastTargetPos = aimed->Pos;
+    bullet.speed = kBulletSpeed;
+    bullet.checkDist = kBulletCheckDist;
+    bullets_.push_back(bullet);
+    hero_.attackTimer = 0;
+  }
+}
+
+void SimBattle::StepEnemy(SimEnemy& enemy, float dt) {
+  if (!enemy.Alive()) return;
+  const float dx = hero_.Pos.x - enemy.Pos.x;
+  const float dz = hero_.Pos.z - enemy.Pos.z;
+  const float sqr = dx * dx + dz * dz;
+  if (sqr <= enemy.attackDist * enemy.attackDist) {
+    enemy.attackTimer += dt;
+    if (enemy.attackTimer >= 0.5f * enemy.attackSpeed) {
+      ProcessDamageHero(enemy.damage, enemy);
+      enemy.attackTimer -= enemy.attackSpeed;
+    }
+    return;
+  }
+  const float length = std::sqrt(sqr);
+  enemy.Pos.x += dx / length * enemy.moveSpeed * dt;
+  enemy.Pos.z += dz / length * enemy.moveSpeed * dt;
+}
+
+void SimBattle::StepBullets(float dt) {
+  // Hits only remove the bullet that hit; the others keep their order. Bullets added in
+  // this phase (none today) would wait for the next step.
+  const size_t count = bullets_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    SimHeroProjectile bullet = bullets_[i];
+    const SimEnemy* target = Get(bullet.Target);
+    const bool alive = target != nullptr && target->Alive();
+    if (alive) bullet.lastTargetPos = target->Pos;
+
+    const engine::Vector3 offset = bullet.lastTargetPos - bullet.Pos;
+    const float dist = offset.magnitude();
+    const float travel = dt * bullet.speed;
+    bool hit = !alive;
+    if (dist <= travel) {
+      // The step would carry it past the target: it arrives, whatever the step rate.
+      bullet.Pos = bullet.lastTargetPos;
+      hit = true;
+    } else {
+      if (dist > 1e-5f) bullet.Pos += offset / dist * travel;
+      hit = hit || engine::Vector3::Distance(bullet.Pos, bullet.lastTargetPos) <= bullet.checkDist;
+    }
+
+    if (!hit) {
+      bullets_[kept++] = bullet;
+      continue;
+    }
+    const Stats& stats = hero_.CurrentStats;
+    const float damage =
+        stats.BonusDamage() * (1 + stats.RangeDamageMultiplier() * engine::Vector3::Distance(hero_.Pos, bullet.lastTargetPos));
+    const SimEnemy* current = Get(hero_.target);
+    if (current != nullptr && current->Alive()) ProcessDamageEnemy(hero_.target, damage);
+    OnBulletHit.Raise(bullet.Target, *this);
+  }
+  bullets_.resize(kept);
+}
+
+}  // namespace varnok

@@ -1,0 +1,236 @@
+#pragma once
+// One battle of one level played without drawing, at a fixed step, as fast as the
+// processor allows: enemies spawn from the level's tables and walk to the hero, the hero
+// shoots automatically, kills pay core currency and experience. The battle owns all of its
+// mutable state (and its own generator), shares only read-only configuration, and
+// allocates nothing per step once started.
+//
+// A step: the clock (unless a boss stops it), boss and regular spawns, the hero, every
+// enemy, the hero's bullets (kept in their own array), then a snapshot of the update list
+// (perk twins, their projectiles, delayed actions).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/battle/flow/ExpCurve.h"
+#include "game/core/Stats.h"
+#include "game/items/UpgradeData.h"
+#include "game/sim/RandomFast.h"
+#include "game/sim/SimEvent.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimLevel.h"
+#include "game/sim/SimUnits.h"
+
+namespace varnok {
+
+class APerk;
+class GameSettings;
+
+// A start row of an upgrade: its start level (negative: locked for this run) and the share
+// of the unspent core currency that may go into one purchase of it.
+struct SimUpgrades {
+  ::varnok::StatType StatType = ::varnok::StatType::Unknown;
+  int value = 0;
+  float priceMod = 1;
+};
+
+// One purchase, kept as numbers so buying allocates nothing; formatted on demand as
+// "{stat}({before}-->{after})".
+struct SimUpgradeRecord {
+  ::varnok::StatType statType = ::varnok::StatType::Unknown;
+  int before = 0;
+  int after = 0;
+
+  std::string Format() const;
+  bool operator==(const SimUpgradeRecord&) const = default;
+};
+
+struct SimSetup {
+  int id = 0;
+  int seed = 1;
+  float targetFPS = 60;
+  std::vector<StatData> heroStats;
+  // The upgrade rows (shared, read only; may be null: no upgrades) and this run's start
+  // levels, locks and spending shares.
+  const UpgradesList* upgrades = nullptr;
+  std::vector<SimUpgrades> startUpgrades;
+  int baseLevelExp = 10;
+  float baseLevelExpMult = 1.2f;
+  // The perks that may be offered, the numbers each prepared for its twin (on the main
+  // thread), and the preferred lines by their first levels, highest priority first. The
+  // settings give the offer weights, the group caps and, when set, the experience curve.
+  std::vector<std::shared_ptr<APerk>> perks;
+  std::unordered_map<const APerk*, std::shared_ptr<const ASimPerkExtraData>> perkExtraData;
+  std::vector<std::shared_ptr<APerk>> prefferPerks;
+  const GameSettings* settings = nullptr;
+  // A battle that neither side can end stops after this many steps and counts as failed;
+  // 0 chooses the last boss time plus an hour of battle time.
+  int64_t maxSteps = 0;
+};
+
+struct SimResult {
+  int id = 0;
+  bool IsWin = false;
+  bool failed = false;  // stopped at the step bound, neither won nor lost
+  float battleTime = 0;
+  int64_t steps = 0;
+  float heroHp = 0;
+  int kills = 0;
+  int coreCurrency = 0;
+  int exp = 0;
+  int heroLevel = 1;
+  std::vector<SimUpgradeRecord> upgrades;
+  std::vector<std::string> perks;  // titles of the perks taken, in order
+  uint64_t randomState = 0;  // the generator's final state: equal runs drew the same numbers
+  int64_t timeStart = 0;     // wall-clock ticks of 100 ns around the run
+  int64_t timeEnd = 0;
+
+  // Equal outcomes: everything but the wall-clock times.
+  bool operator==(const SimResult& other) const;
+};
+
+class SimBattle {
+ public:
+  // `level` and its level information must outlive the battle. Throws
+  // std::invalid_argument for a level that could never be won (no boss entry, no spawn
+  // point, no level information).
+  SimBattle(const SimLevel& level, const SimSetup& setup);
+  ~SimBattle();
+  SimBattle(const SimBattle&) = delete;
+  SimBattle& operator=(const SimBattle&) = delete;
+
+  // Stepped after the bullets, from a snapshot taken at the start of that phase: an
+  // object added there first runs next step; one removed there still runs this step when
+  // it comes later in the snapshot. Not owned.
+  std::vector<ISimUpdate*> UpdateObjects;
+  void RemoveUpdate(ISimUpdate* object);
+  // Runs `onComplete` once `delay` seconds of steps have passed (at the first step for 0).
+  void DelayAction(float delay, std::function<void()> onComplete);
+
+  // After every hit of a hero bullet, with the bullet's target (possibly dead by now).
+  SimEvent<SimEnemyRef, SimBattle&> OnBulletHit;
+  // After every hero stat recalculation.
+  SimEvent<> OnHeroStatsUpdated;
+  // Stat bonuses of the taken stat perks, added at each recalculation.
+  std::vector<StatData> perkStats;
+
+  // Runs the battle to its end on the calling thread.
+  SimResult Start();
+  // What Start does before its first step: the hero, its stats and full health.
+  void Begin();
+
+  // Damage operations for everything that hits: no defence on enemies, a critical roll by
+  // the hero's stats; enemies never crit.
+  void ProcessDamageEnemy(SimEnemyRef target, float damage);
+  void ProcessDamageHero(float damage, const SimEnemy& enemy);
+
+  const SimHero& Hero() const { return hero_; }
+  SimHero& Hero() { return hero_; }
+  float Timer() const { return timer_; }
+  RandomFast& RandomGen() { return random_; }
+  std::span<const int> Enemy() const { return enemies_; }
+  const SimEnemy* Get(SimEnemyRef ref) const;
+  SimEnemyRef RefOf(int index) const { return {index, pool_[index].generation}; }
+  std::span<const SimHeroProjectile> Bullets() const { return bullets_; }
+
+  int TotalExp() const { return exp_; }
+  void SetTotalExp(int value);
+  int CoreCurrency() const { return coreCurrency_; }
+  int CurrentLevel() const { return currentLevel_; }
+  int BossSpawned() const { return bossSpawned_; }
+
+  // The hero's stats from the upgrade levels (start + bought) and the base stats; the HP
+  // keeps its share of MaxHp when MaxHp changes.
+  void CalculateHeroStats();
+  // Buys at most one affordable upgrade, drawn uniformly among the candidates.
+  void CheckUpgrades();
+  bool IsUpgradeUnlocked(StatType type) const { return startLevel_[StatIndex(type)] >= 0; }
+  float GetTotalValue(StatType type) const;
+  float GetTotalValueIfUnlocked(StatType type) const;
+  int BoughtLevel(StatType type) const;
+  void AddCoreCurrency(int amount);
+  std::span<const SimUpgradeRecord> HeroUpgrades() const { return heroUpgrades_; }
+
+  // Up to three offers, drawn by the weight of their perk level.
+  std::vector<std::shared_ptr<APerk>> GetPerksForLevelUp();
+  // The automatic choice of a level-up: the offer of the most preferred line, else a
+  // uniform pick; its twin joins the battle and the previous level's twin leaves.
+  void AddPerk();
+  std::span<const std::shared_ptr<APerk>> CurrentPerks() const { return currentPerks_; }
+
+  // "Boss#n" or "Enemy#n", for traces; allocates, so never called in a step.
+  static std::string NameOf(const SimEnemy& enemy);
+
+  // One fixed step; exposed so tests can drive a battle step by step.
+  void Step(float dt);
+
+ private:
+  void SpawnBoss();
+  void SpawnRegular();
+  float StatMultAt(float time) const;
+  int AllocateEnemy();
+  void SetEnemyHp(int index, float hp);
+  void OnEnemyDeath(int index);
+  void StepHero(float dt);
+  void StepEnemy(SimEnemy& enemy, float dt);
+  void StepBullets(float dt);
+  SimEnemyRef NearestInRange() const;
+  static size_t StatIndex(StatType type) { return static_cast<size_t>(type) - 1; }
+
+  class DelayedAction;
+
+  struct CurrentUpgrade {
+    StatType statType;
+    const UpgradeData* row;
+    int bought;
+    float mod;
+  };
+
+  const SimLevel& level_;
+  SimSetup setup_;
+  ExpCurve expCurve_;
+  RandomFast random_;
+  Stats heroStartStats_;
+  SimHero hero_;
+
+  std::vector<SimEnemy> pool_;
+  std::vector<int> freeSlots_;
+  std::vector<int> enemies_;  // living enemies, in spawn order
+  std::vector<SimHeroProjectile> bullets_;
+
+  // Per-battle copy of the level's clocks and counters.
+  std::vector<float> lastSpawnTimer_;
+  std::vector<uint8_t> spawnerHeld_;
+  std::vector<int> bossOrder_;  // boss entries by time, stable
+  std::vector<int> spawned_;    // living enemies per regular entry
+  std::vector<float> weights_;  // scratch for weighted draws
+  std::vector<int> choices_;    // scratch: what each weight stands for
+  std::array<int, kStatTypeCount> startLevel_{};
+  std::vector<CurrentUpgrade> currentUpgrades_;  // the unlocked rows, in row order
+  std::vector<SimUpgradeRecord> heroUpgrades_;
+  std::vector<ISimUpdate*> updateSnapshot_;
+  std::vector<std::shared_ptr<APerk>> currentPerks_;
+  std::unordered_map<const APerk*, std::shared_ptr<ISimPerkImpl>> perkImpl_;
+  std::vector<const std::string*> heroPerkTitles_;
+  std::vector<std::unique_ptr<DelayedAction>> delayPool_;
+  std::vector<DelayedAction*> freeDelays_;
+  std::vector<DelayedAction*> finishedDelays_;  // reusable once the update phase ends
+
+  float timer_ = 0;
+  int bossSpawned_ = 0;
+  int bossCounter_ = 0;
+  int enemyCounter_ = 0;
+  int preventSpawnCounter_ = 0;
+  int preventTimeStopCounter_ = 0;
+  int coreCurrency_ = 0;
+  int exp_ = 0;
+  int currentLevel_ = 1;
+  int kills_ = 0;
+};
+
+}  // namespace varnok

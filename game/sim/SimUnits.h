@@ -1,0 +1,58 @@
+#pragma once
+// The bodies of a simulated battle as plain structs in per-battle arrays: enemies in a
+// slot pool addressed by generation-checked handles (a slot is reused after a death), the
+// hero, and the hero's bullets. No physics, no navigation, no drawing.
+#include <cstdint>
+
+#include "engine/math/Vector.h"
+#include "game/core/Stats.h"
+
+namespace varnok {
+
+// An enemy slot and the generation it had when the handle was taken; stale once the
+// enemy in that slot died.
+struct SimEnemyRef {
+  int index = -1;
+  uint32_t generation = 0;
+
+  bool Empty() const { return index < 0; }
+};
+
+struct SimEnemy {
+  engine::Vector3 Pos;
+  float hp = 0;
+  float damage = 0;
+  float moveSpeed = 0;
+  float attackSpeed = 1;  // seconds between hits
+  float attackDist = 0.6f;
+  float Exp = 0;
+  float KillCoreCurrency = 0;
+  float KillMetaCurrency = 0;
+  float attackTimer = 0;
+  bool IsBoss = false;
+  int number = 0;       // "Boss#n" or "Enemy#n"
+  int entry = -1;       // boss entry or regular spawn entry
+  int spawner = -1;     // regular enemies only: the spawn point it holds while alive
+  uint32_t generation = 0;
+  bool inUse = false;
+
+  bool Alive() const { return inUse && hp > 0; }
+};
+
+struct SimHero {
+  engine::Vector3 Pos;
+  float hp = 0;
+  Stats CurrentStats;
+  float attackTimer = 0;
+  SimEnemyRef target;
+};
+
+struct SimHeroProjectile {
+  engine::Vector3 Pos;
+  SimEnemyRef Target;
+  engine::Vector3 lastTargetPos;  // where the target was when last seen alive
+  float speed = 5;
+  float checkDist = 0.1f;
+};
+
+}  // namespace varnok
