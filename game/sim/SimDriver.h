@@ -1,0 +1,62 @@
+#pragma once
+// Replays one level many times with the same hero and start setup, spreading the battles
+// over background threads, and reports wins, losses and their spread over battle time.
+// The caller's thread draws the seeds, polls the progress every 100 ms and writes the
+// report; the workers only run battles and append results.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "game/sim/SimBattle.h"
+#include "game/sim/SimLevel.h"
+
+namespace varnok {
+
+struct SimRunConfig {
+  // Shared read-only by every battle; must outlive the run.
+  const SimLevel* level = nullptr;
+  // Every battle copies this, with its own id and seed.
+  SimSetup setupTemplate;
+  int runsCount = 1;
+  // Grouping of battles onto threads: 0 gives every battle its own thread, -1 runs them
+  // all on one, otherwise battle i runs on thread i mod |threads|.
+  int threads = 8;
+  // The seed of battle `id`, drawn on the calling thread in id order; empty: the
+  // cryptographic source.
+  std::function<int(int id)> seedFor;
+  // Plays one battle on a worker thread; empty: a SimBattle run to its end. Tests
+  // replace it to inject faults.
+  std::function<SimResult(const SimLevel&, const SimSetup&)> runBattle;
+  // Called on the calling thread at every poll with the results so far.
+  std::function<void(int done, int total)> onProgress;
+};
+
+struct SimRunOutput {
+  std::vector<SimResult> results;  // one per battle, sorted by id
+  std::string report;
+};
+
+class SimDriver {
+ public:
+  // Runs the whole simulation and returns when every thread has been joined; the report
+  // is also written to the log. Throws std::invalid_argument for a missing level or a
+  // negative count, before any thread starts.
+  SimRunOutput Run(const SimRunConfig& config);
+
+  // Results so far of the current run; safe from any thread.
+  int Completed() const;
+
+  // The group key of battle `id` for a `threads` setting.
+  static int GroupKey(int id, int threads);
+
+ private:
+  void Append(SimResult result);
+
+  mutable std::mutex resultsMutex_;
+  std::condition_variable resultsChanged_;
+  std::vector<SimResult> results_;
+};
+
+}  // namespace varnok
