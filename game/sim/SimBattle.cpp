@@ -297,6 +297,17 @@ float SimBattle::StatMultAt(float time) const {
   throw std::runtime_error(fmt::format("SimBattle: no stat multiplier covers battle time {}", time));
 }
 
+void SimBattle::FillEnemy(SimEnemy& enemy, const UnitData& unit, int point, float statMult) const {
+  enemy.Pos = level_.Spawners[point];
+  enemy.hp = statMult * unit.Hp;
+  enemy.damage = statMult * unit.Dmg;
+  enemy.Exp = statMult * unit.Exp;
+  enemy.KillCoreCurrency = statMult * unit.KillCoreCurrency;
+  enemy.KillMetaCurrency = statMult * unit.KillMetaCurrency;
+  enemy.moveSpeed = unit.moveSpeed;
+  enemy.attackSpeed = unit.attackSpeed;
+}
+
 int SimBattle::AllocateEnemy() {
   if (freeSlots_.empty()) {
     // Cannot happen with the capacity chosen at setup; grow rather than fail.
@@ -329,16 +340,8 @@ void SimBattle::SpawnBoss() {
 
     const int index = AllocateEnemy();
     SimEnemy& enemy = pool_[index];
-    const UnitData& unit = entry.unitData;
+    FillEnemy(enemy, entry.unitData, point, statMult);
     enemy.number = bossCounter_++;
-    enemy.Pos = level_.Spawners[point];
-    enemy.hp = statMult * unit.Hp;
-    enemy.damage = statMult * unit.Dmg;
-    enemy.Exp = statMult * unit.Exp;
-    enemy.KillCoreCurrency = statMult * unit.KillCoreCurrency;
-    enemy.KillMetaCurrency = statMult * unit.KillMetaCurrency;
-    enemy.moveSpeed = unit.moveSpeed;
-    enemy.attackSpeed = unit.attackSpeed;
     enemy.IsBoss = true;
     enemy.entry = entryIndex;
     enemies_.push_back(index);
@@ -391,15 +394,8 @@ void SimBattle::SpawnRegular() {
 
   const int index = AllocateEnemy();
   SimEnemy& enemy = pool_[index];
+  FillEnemy(enemy, unit, point, statMult);
   enemy.number = enemyCounter_++;
-  enemy.Pos = level_.Spawners[point];
-  enemy.hp = statMult * unit.Hp;
-  enemy.damage = statMult * unit.Dmg;
-  enemy.Exp = statMult * unit.Exp;
-  enemy.KillCoreCurrency = statMult * unit.KillCoreCurrency;
-  enemy.KillMetaCurrency = statMult * unit.KillMetaCurrency;
-  enemy.moveSpeed = unit.moveSpeed;
-  enemy.attackSpeed = unit.attackSpeed;
   enemy.entry = entryIndex;
   enemy.spawner = point;
   spawnerHeld_[point] = 1;

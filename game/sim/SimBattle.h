@@ -174,6 +174,9 @@ class SimBattle {
   void SpawnRegular();
   float StatMultAt(float time) const;
   int AllocateEnemy();
+  // A unit of a spawn table at a spawn point, its stats scaled by the level's multiplier;
+  // bosses and wave enemies alike.
+  void FillEnemy(SimEnemy& enemy, const UnitData& unit, int point, float statMult) const;
   void SetEnemyHp(int index, float hp);
   void OnEnemyDeath(int index);
   void StepHero(float dt);
