@@ -14,7 +14,8 @@ concept RandomSource = requires(G& g, float f, int i) {
   { g.value() } -> std::convertible_to<float>;
   // Uniform between two floats, both included.
   { g.Range(f, f) } -> std::convertible_to<float>;
-  // Uniform in [min, max); min when max <= min.
+  // Uniform in [min, max) for min < max; what a reversed range gives is the generator's
+  // own (the helpers only ask for Range(0, count)).
   { g.Range(i, i) } -> std::convertible_to<int>;
 };
 

@@ -287,6 +287,11 @@ const SimEnemy* SimBattle::Get(SimEnemyRef ref) const {
   return &enemy;
 }
 
+void SimBattle::SnapshotEnemies(std::vector<SimEnemyRef>& out) const {
+  out.clear();
+  for (int index : enemies_) out.push_back(RefOf(index));
+}
+
 std::string SimBattle::NameOf(const SimEnemy& enemy) {
   return fmt::format("{}#{}", enemy.IsBoss ? "Boss" : "Enemy", enemy.number);
 }

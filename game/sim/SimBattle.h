@@ -136,6 +136,29 @@ class SimBattle {
   std::span<const int> Enemy() const { return enemies_; }
   const SimEnemy* Get(SimEnemyRef ref) const;
   SimEnemyRef RefOf(int index) const { return {index, pool_[index].generation}; }
+  // A living or dead slot by the index Enemy() lists.
+  const SimEnemy& EnemyAt(int index) const { return pool_[size_t(index)]; }
+  // True while the enemy behind `ref` lives.
+  bool IsAlive(SimEnemyRef ref) const {
+    const SimEnemy* enemy = Get(ref);
+    return enemy != nullptr && enemy->Alive();
+  }
+  // How many enemies can live at once: twins size their scratch lists with it, so the
+  // lists never grow during a step.
+  size_t EnemyCapacity() const { return pool_.size(); }
+  // The living enemies' handles in spawn order, copied into `out` (cleared first): a list
+  // to deal damage from while deaths change the battle's own.
+  void SnapshotEnemies(std::vector<SimEnemyRef>& out) const;
+  // Deals `damage` to every living enemy whose position satisfies inReach(position), in
+  // spawn order; `scratch` holds the snapshot. The blast of every simulated explosion.
+  template <class InReach>
+  void DamageWhere(InReach&& inReach, float damage, std::vector<SimEnemyRef>& scratch) {
+    SnapshotEnemies(scratch);
+    for (const SimEnemyRef ref : scratch) {
+      const SimEnemy* enemy = Get(ref);
+      if (enemy != nullptr && enemy->Alive() && inReach(enemy->Pos)) ProcessDamageEnemy(ref, damage);
+    }
+  }
   std::span<const SimHeroProjectile> Bullets() const { return bullets_; }
 
   int TotalExp() const { return exp_; }
