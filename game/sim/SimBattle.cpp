@@ -408,6 +408,22 @@ void SimBattle::SpawnRegular() {
   enemies_.push_back(index);
 }
 
+SimEnemyRef SimBattle::PlaceEnemy(const UnitData& unit, engine::Vector3 pos) {
+  const int index = AllocateEnemy();
+  SimEnemy& enemy = pool_[index];
+  enemy.Pos = pos;
+  enemy.hp = unit.Hp;
+  enemy.damage = unit.Dmg;
+  enemy.Exp = unit.Exp;
+  enemy.KillCoreCurrency = unit.KillCoreCurrency;
+  enemy.KillMetaCurrency = unit.KillMetaCurrency;
+  enemy.moveSpeed = unit.moveSpeed;
+  enemy.attackSpeed = unit.attackSpeed;
+  enemy.number = enemyCounter_++;
+  enemies_.push_back(index);
+  return RefOf(index);
+}
+
 void SimBattle::ProcessDamageEnemy(SimEnemyRef target, float damage) {
   const SimEnemy* enemy = Get(target);
   if (enemy == nullptr || enemy->hp <= 0) return;
@@ -450,8 +466,8 @@ void SimBattle::OnEnemyDeath(int index) {
     if (entry.disableSpawn) --preventSpawnCounter_;
     if (entry.timeStop) --preventTimeStopCounter_;
   } else {
-    --spawned_[enemy.entry];
-    spawnerHeld_[enemy.spawner] = 0;
+    if (enemy.entry >= 0) --spawned_[enemy.entry];
+    if (enemy.spawner >= 0) spawnerHeld_[enemy.spawner] = 0;
   }
   enemies_.erase(std::find(enemies_.begin(), enemies_.end(), index));
   enemy.inUse = false;

@@ -186,6 +186,10 @@ class SimBattle {
   void AddPerk();
   std::span<const std::shared_ptr<APerk>> CurrentPerks() const { return currentPerks_; }
 
+  // An enemy put down by hand at `pos`, outside the spawn tables (tests and tools): it
+  // walks, hits and pays like a regular enemy but holds no spawn point.
+  SimEnemyRef PlaceEnemy(const UnitData& unit, engine::Vector3 pos);
+
   // "Boss#n" or "Enemy#n", for traces; allocates, so never called in a step.
   static std::string NameOf(const SimEnemy& enemy);
 

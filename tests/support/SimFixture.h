@@ -1,0 +1,61 @@
+#pragma once
+// A quiet simulated battle for the perk twins: one far spawn point, no regular spawns, a
+// boss only after 1000 s, and a hero that never shoots, so every hit in a test comes from
+// the twin under test. Enemies are put down by hand and stand still.
+#include <memory>
+
+#include "game/core/GameSettings.h"
+#include "game/sim/SimBattle.h"
+
+namespace varnok::test {
+
+class SimFixture {
+ public:
+  SimFixture() {
+    UnitData boss;
+    boss.Hp = 1000;
+    info.SpawnBossData.push_back({1000, {}, boss, false, false});
+    level.HeroStartPos = {0, 0, 0};
+    level.Spawners = {{100, 0, 0}};
+    level.spawnMults.push_back({{0, 100000}, 1});
+    level.levelInfo = &info;
+    settings.baseLevelExp = 1000000;
+    settings.perkWeightByLevel = {1, 1, 1, 1, 1};
+    settings.perkGroupInfo.clear();
+    setup.seed = 7;
+    setup.settings = &settings;
+    // AttackSpeed 0: the hero never fires. No crits, so hits land as dealt.
+    setup.heroStats = {{StatType::MaxHp, 1000}, {StatType::BonusDamage, 10}, {StatType::Range, 10}};
+  }
+
+  // A battle with the hero in place and at full health, ready to Step.
+  std::unique_ptr<SimBattle> Battle() {
+    auto battle = std::make_unique<SimBattle>(level, setup);
+    battle->Begin();
+    return battle;
+  }
+
+  // A still enemy with `hp` at `pos`.
+  static SimEnemyRef Place(SimBattle& battle, engine::Vector3 pos, float hp = 1000) {
+    UnitData unit;
+    unit.Hp = hp;
+    return battle.PlaceEnemy(unit, pos);
+  }
+  static float HpOf(const SimBattle& battle, SimEnemyRef ref) {
+    const SimEnemy* enemy = battle.Get(ref);
+    return enemy != nullptr && enemy->inUse ? enemy->hp : 0;
+  }
+
+  // Steps the battle `seconds` of battle time at 60 steps per second.
+  static void Run(SimBattle& battle, float seconds) {
+    const int steps = static_cast<int>(seconds * 60 + 0.5f);
+    for (int i = 0; i < steps; ++i) battle.Step(1.0f / 60);
+  }
+
+  LevelInfo info;
+  SimLevel level;
+  GameSettings settings;
+  SimSetup setup;
+};
+
+}  // namespace varnok::test
