@@ -52,6 +52,7 @@ bool GameApp::Boot(const GameOptions& options) {
   const std::filesystem::path dataDir =
       options.dataDir.empty() ? engine::Preferences::DefaultDataDir() : options.dataDir;
   prefs_ = std::make_unique<engine::Preferences>(dataDir, "prefs.json", &engine_->calendar());
+  prefs_->SetReadOnly(options.readOnlyPrefs);
   prefs_->Load();
 
   const uint32_t seed =

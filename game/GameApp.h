@@ -21,6 +21,8 @@ struct GameOptions {
   std::shared_ptr<engine::Clock> clock;
   std::shared_ptr<engine::Calendar> calendar;
   std::string mainScene = "scenes/main";
+  // Read the saved progress but never write it (tools).
+  bool readOnlyPrefs = false;
 };
 
 class GameApp {

@@ -14,6 +14,7 @@
 #include "game/shop/rewards/RewardTypes.h"
 #include "game/ui/battle/BattleScreenTypes.h"
 #include "game/ui/lobby/LobbyScreenTypes.h"
+#include "game/ui/sim/SimMain.h"
 
 namespace varnok {
 
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
   RegisterLobbyScreenTypes();
   RegisterBattleUnitTypes();
   RegisterBattleFlowTypes();
+  RegisterSimTypes();
 }
 
 }  // namespace varnok

@@ -214,6 +214,7 @@ bool Preferences::WriteTempFile() {
 }
 
 bool Preferences::Save() {
+  if (readOnly_) return true;
   if (corruptFileStuck_) {
     LogError("Preferences: not saving, {} is unusable and could not be moved aside",
              FilePath().string());

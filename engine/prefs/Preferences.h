@@ -40,6 +40,11 @@ class Preferences {
   // Never throws.
   bool Save();
 
+  // A tool that reads the player's progress but must never change it (the simulator's
+  // command line): Save then writes nothing and reports success.
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  bool IsReadOnly() const { return readOnly_; }
+
   // Save's first step alone: writes and syncs the temp file without renaming it. Tests use it
   // to stand for a crash between the write and the rename.
   bool WriteTempFile();
@@ -78,6 +83,7 @@ class Preferences {
   Calendar* calendar_ = nullptr;
   nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
   bool dirty_ = false;
+  bool readOnly_ = false;
   std::optional<std::filesystem::path> keptCorruptFile_;
   // A corrupt file that could not be moved aside must not be replaced by a Save either.
   bool corruptFileStuck_ = false;

@@ -78,4 +78,13 @@ int RandomSeed::Guid() {
   return static_cast<int>(static_cast<uint32_t>(ms) ^ static_cast<uint32_t>(hash ^ (hash >> 32)));
 }
 
+int RandomSeed::Derive(int seed, int id) {
+  // SplitMix64's finaliser over both numbers.
+  uint64_t z = (uint64_t(uint32_t(seed)) << 32 | uint32_t(id)) + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return int(uint32_t(z));
+}
+
 }  // namespace varnok

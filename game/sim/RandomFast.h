@@ -71,6 +71,9 @@ struct RandomSeed {
   static int Time();
   // The millisecond tick count mixed with a hash of fresh random bits.
   static int Guid();
+  // A repeatable seed for battle `id` of a run seeded with `seed`: a hash of both, so
+  // neighbouring ids (and neighbouring run seeds) start far apart.
+  static int Derive(int seed, int id);
 };
 
 }  // namespace varnok

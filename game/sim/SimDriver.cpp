@@ -51,76 +51,85 @@ void SimDriver::Append(SimResult result) {
   resultsChanged_.notify_all();
 }
 
-SimRunOutput SimDriver::Run(const SimRunConfig& config) {
+SimDriver::~SimDriver() {
+  for (std::thread& worker : workers_)
+    if (worker.joinable()) worker.join();
+}
+
+bool SimDriver::AllIn() const {
+  std::lock_guard lock(resultsMutex_);
+  return static_cast<int>(results_.size()) >= runsCount_;
+}
+
+void SimDriver::WaitForNews(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(resultsMutex_);
+  if (static_cast<int>(results_.size()) >= runsCount_) return;
+  resultsChanged_.wait_for(lock, timeout);
+}
+
+void SimDriver::RunGroup(size_t group) {
+  // Every battle yields exactly one result, even one that throws, so the wait ends.
+  for (const int id : groups_[group]) {
+    try {
+      Append(play_(*level_, setups_[id]));
+    } catch (const std::exception& error) {
+      engine::LogError("Simulated battle {} failed: {}", id, error.what());
+      Append(FailedResult(id));
+    } catch (...) {
+      engine::LogError("Simulated battle {} failed with an unknown error", id);
+      Append(FailedResult(id));
+    }
+  }
+}
+
+void SimDriver::Start(const SimRunConfig& config) {
   if (config.level == nullptr) throw std::invalid_argument("SimDriver: no level to replay");
   if (config.runsCount < 0) throw std::invalid_argument("SimDriver: a negative battle count");
+  if (Busy()) throw std::logic_error("SimDriver: a simulation is already running");
 
   {
     std::lock_guard lock(resultsMutex_);
     results_.clear();
   }
-  const auto startTime = std::chrono::steady_clock::now();
+  started_ = true;
+  startTime_ = std::chrono::steady_clock::now();
+  level_ = config.level;
+  play_ = config.runBattle ? config.runBattle : PlayBattle;
+  runsCount_ = config.runsCount;
 
-  std::vector<SimSetup> setups(static_cast<size_t>(config.runsCount), config.setupTemplate);
+  setups_.assign(static_cast<size_t>(config.runsCount), config.setupTemplate);
   for (int id = 0; id < config.runsCount; ++id) {
-    setups[id].id = id;
-    setups[id].seed = config.seedFor ? config.seedFor(id) : RandomSeed::Crypto();
+    setups_[id].id = id;
+    setups_[id].seed = config.seedFor ? config.seedFor(id) : RandomSeed::Crypto();
   }
 
   // Groups in the order of their first battle, battles in id order inside a group.
-  std::vector<std::vector<int>> groups;
+  groups_.clear();
   std::unordered_map<int, size_t> groupOfKey;
   for (int id = 0; id < config.runsCount; ++id) {
-    const auto [it, added] = groupOfKey.try_emplace(GroupKey(id, config.threads), groups.size());
-    if (added) groups.emplace_back();
-    groups[it->second].push_back(id);
+    const auto [it, added] = groupOfKey.try_emplace(GroupKey(id, config.threads), groups_.size());
+    if (added) groups_.emplace_back();
+    groups_[it->second].push_back(id);
   }
 
-  const SimLevel& level = *config.level;
-  const auto play = config.runBattle ? config.runBattle : PlayBattle;
-  // Every battle yields exactly one result, even one that throws, so the wait below ends.
-  auto runGroup = [this, &level, &setups, &play](const std::vector<int>& ids) {
-    for (const int id : ids) {
-      try {
-        Append(play(level, setups[id]));
-      } catch (const std::exception& error) {
-        engine::LogError("Simulated battle {} failed: {}", id, error.what());
-        Append(FailedResult(id));
-      } catch (...) {
-        engine::LogError("Simulated battle {} failed with an unknown error", id);
-        Append(FailedResult(id));
-      }
-    }
-  };
-
-  std::vector<std::thread> workers;
-  workers.reserve(groups.size());
-  for (const auto& ids : groups) {
+  workers_.reserve(groups_.size());
+  for (size_t group = 0; group < groups_.size(); ++group) {
     try {
-      workers.emplace_back(runGroup, std::cref(ids));
+      workers_.emplace_back(&SimDriver::RunGroup, this, group);
     } catch (const std::system_error& error) {
       // Out of threads: this group still has to produce its results for the wait to end.
       engine::LogWarning("SimDriver: could not start a thread ({}); running a group here", error.what());
-      runGroup(ids);
+      RunGroup(group);
     }
   }
+}
 
-  {
-    std::unique_lock lock(resultsMutex_);
-    while (true) {
-      const int done = static_cast<int>(results_.size());
-      if (config.onProgress) {
-        lock.unlock();
-        config.onProgress(done, config.runsCount);
-        lock.lock();
-      }
-      if (done >= config.runsCount) break;
-      resultsChanged_.wait_for(lock, kPollInterval);
-    }
-  }
-  for (std::thread& worker : workers) worker.join();
+SimRunOutput SimDriver::Finish() {
+  for (std::thread& worker : workers_) worker.join();
+  workers_.clear();
+  started_ = false;
 
-  const float elapsed = std::chrono::duration<float>(std::chrono::steady_clock::now() - startTime).count();
+  const float elapsed = std::chrono::duration<float>(std::chrono::steady_clock::now() - startTime_).count();
   SimRunOutput output;
   {
     std::lock_guard lock(resultsMutex_);
@@ -131,6 +140,17 @@ SimRunOutput SimDriver::Run(const SimRunConfig& config) {
   output.report = BuildSimReport(output.results, elapsed);
   engine::LogInfo("{}", output.report);
   return output;
+}
+
+SimRunOutput SimDriver::Run(const SimRunConfig& config) {
+  Start(config);
+  while (true) {
+    const int done = Completed();
+    if (config.onProgress) config.onProgress(done, runsCount_);
+    if (done >= runsCount_) break;
+    WaitForNews(kPollInterval);
+  }
+  return Finish();
 }
 
 }  // namespace varnok

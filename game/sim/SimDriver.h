@@ -3,8 +3,10 @@
 // over background threads, and reports wins, losses and their spread over battle time.
 // The caller's thread draws the seeds, polls the progress every 100 ms and writes the
 // report; the workers only run battles and append results.
+#include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <thread>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,23 +42,52 @@ struct SimRunOutput {
 
 class SimDriver {
  public:
+  SimDriver() = default;
+  // Joins whatever still runs: no worker outlives the driver.
+  ~SimDriver();
+  SimDriver(const SimDriver&) = delete;
+  SimDriver& operator=(const SimDriver&) = delete;
+
   // Runs the whole simulation and returns when every thread has been joined; the report
   // is also written to the log. Throws std::invalid_argument for a missing level or a
   // negative count, before any thread starts.
   SimRunOutput Run(const SimRunConfig& config);
 
+  // The same in three steps, for a caller that keeps its own loop (the in-game screen):
+  // Start clears the last results, draws the seeds and starts the threads; AllIn tells
+  // when every battle has its result; Finish joins the threads, sorts the results and
+  // writes the report. Start throws as Run does, and while a run is busy.
+  void Start(const SimRunConfig& config);
+  bool Busy() const { return !workers_.empty() || started_; }
+  bool AllIn() const;
+  // Sleeps until a result comes in or `timeout` passes.
+  void WaitForNews(std::chrono::milliseconds timeout);
+  SimRunOutput Finish();
+
   // Results so far of the current run; safe from any thread.
   int Completed() const;
+  int Total() const { return runsCount_; }
 
   // The group key of battle `id` for a `threads` setting.
   static int GroupKey(int id, int threads);
 
  private:
   void Append(SimResult result);
+  void RunGroup(size_t group);
 
   mutable std::mutex resultsMutex_;
   std::condition_variable resultsChanged_;
   std::vector<SimResult> results_;
+
+  // The run in progress: read by the workers, written only between runs.
+  const SimLevel* level_ = nullptr;
+  std::function<SimResult(const SimLevel&, const SimSetup&)> play_;
+  std::vector<SimSetup> setups_;
+  std::vector<std::vector<int>> groups_;
+  std::vector<std::thread> workers_;
+  int runsCount_ = 0;
+  bool started_ = false;
+  std::chrono::steady_clock::time_point startTime_;
 };
 
 }  // namespace varnok

@@ -115,6 +115,24 @@ TEST_F(PreferencesTest, FileKeepsInsertionOrderAndIsStableAcrossLoadAndSave) {
   EXPECT_EQ(ReadFile(PrefsFile()), first);
 }
 
+TEST_F(PreferencesTest, AReadOnlyStoreReadsTheFileButNeverWritesIt) {
+  {
+    Preferences p = Open();
+    p.SetInt("coins", 5);
+    ASSERT_TRUE(p.Save());
+  }
+  Preferences p = Open();
+  p.SetReadOnly(true);
+  ASSERT_EQ(p.Load(), Preferences::LoadResult::Loaded);
+  EXPECT_EQ(p.GetInt("coins"), 5);
+  p.SetInt("coins", 99);
+  EXPECT_TRUE(p.Save());
+  Preferences again = Open();
+  again.Load();
+  EXPECT_EQ(again.GetInt("coins"), 5);
+  EXPECT_FALSE(fs::exists(p.TempFilePath()));
+}
+
 TEST_F(PreferencesTest, DeletionsPersist) {
   {
     Preferences p = Open();
