@@ -154,6 +154,8 @@ class PerkBattleTest : public ::testing::Test {
     std::filesystem::copy(source / "Settings.json", dir.path() / "Settings.json");
     for (const char* part : {"battle", "units", "services", "scenes"})
       std::filesystem::copy(source / part, dir.path() / part, std::filesystem::copy_options::recursive);
+    // The simulator's scene names perks this content leaves out.
+    std::filesystem::remove(dir.path() / "scenes" / "simulator.json");
     std::filesystem::create_directories(dir.path() / "perks");
     for (const char* kind : {"stats", "lightning", "meteor", "ricochet"})
       if (std::filesystem::exists(source / "perks" / kind))
