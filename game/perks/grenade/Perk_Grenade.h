@@ -7,6 +7,10 @@
 //
 // The clock is PerkTiming's VolleyTimer and VolleyRoutine; the aim, the arc and the burst
 // reach are GrenadeRules, so the simulator's twin throws the same volleys.
+//
+// The twin throws a whole volley in one step, every grenade landing kSimFlightTime later;
+// its bursts always deal their hit (zero factors included) and give no debuff.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +22,9 @@
 #include "game/perks/APerk.h"
 #include "game/perks/PerkTiming.h"
 #include "game/perks/grenade/GrenadeRules.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimPool.h"
+#include "game/sim/SimUnits.h"
 
 namespace varnok {
 
@@ -54,6 +61,46 @@ class Perk_Grenade : public APerk {
   bool FireGrenade(std::vector<engine::Ref<Unit>>& targets) const;
   // The burst at `point`: the effect, then the hits and debuffs while a battle runs.
   void Burst(engine::Vector3 point) const;
+
+  class SimGrenadeContoller;
+
+  // A simulated grenade in flight to its burst point `Pos`; it bursts when `flyTime` runs
+  // out and goes back to its thrower's pool.
+  class SimGrenade final : public ISimUpdate {
+   public:
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    engine::Vector3 Pos;
+    const Perk_Grenade* perkData = nullptr;
+    float flyTime = GrenadeRules::kSimFlightTime;
+    SimGrenadeContoller* thrower = nullptr;
+  };
+
+  // The twin: the live volley clock and aim, on the battle's step and generator.
+  class SimGrenadeContoller final : public ISimPerkImpl {
+   public:
+    explicit SimGrenadeContoller(const Perk_Grenade& perk) : perk(&perk) {}
+
+    void OnApply(SimBattle& battle) override;
+    void OnRemove(SimBattle& battle) override;
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    const Perk_Grenade* perk;
+    VolleyTimer timer;
+
+   private:
+    friend class Perk_Grenade::SimGrenade;
+    engine::Vector3 AimPoint(SimBattle& battle);
+
+    SimPool<SimGrenade> grenades_;
+    std::vector<SimEnemyRef> blast_;  // scratch of a burst
+    // The volley that last aimed at each enemy slot: a volley is thrown within one step,
+    // so no slot changes hands while it is read.
+    std::vector<uint32_t> aimedBy_;
+    uint32_t volley_ = 0;
+  };
+
+  std::shared_ptr<ISimPerkImpl> CreateSimImpl(std::shared_ptr<const ASimPerkExtraData> data) const override;
 
  protected:
   void OnApply() override;

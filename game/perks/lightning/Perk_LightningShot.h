@@ -5,7 +5,9 @@
 //
 // The burst clock is the shared Burst of PerkTiming; the target rule is PickTarget, on
 // plain data, so the simulator's twin plays the same strikes with its own generator.
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -13,6 +15,8 @@
 #include "game/core/RandomSource.h"
 #include "game/perks/APerk.h"
 #include "game/perks/PerkTiming.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimUnits.h"
 
 namespace varnok {
 
@@ -57,6 +61,41 @@ class Perk_LightningShot : public APerk {
   void OnUpdate(Runtime& runtime, float dt);
   // One strike: a target, the damage and the bolt. Lost when nothing is in range.
   void Strike();
+
+  // The simulator's twin: the same bursts and strikes in a simulated battle, around the
+  // simulated hero, over every living enemy, with the battle's generator; no bolts.
+  class SimLightningShotController : public ISimPerkImpl {
+   public:
+    explicit SimLightningShotController(const Perk_LightningShot& perk) : perk_(&perk) {}
+
+    void OnApply(SimBattle& battle) override;
+    void OnRemove(SimBattle& battle) override;
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    // The cooldown; reaching 0 starts a burst.
+    void SimTryStartShots(float dt);
+    // The burst; a strike when it fires one.
+    void SimTryUpdateShots(float dt, SimBattle& battle);
+    // A strike the burst has just counted: the target and the hit, lost without a target.
+    void SimShoot(SimBattle& battle);
+    // The target of a strike by PickTarget among the enemies in reach, nearest first.
+    bool SimTryGetTarget(SimBattle& battle, SimEnemyRef& target);
+
+    const Burst& State() const { return burst_; }
+
+   private:
+    struct Candidate {
+      float sqrDistance;
+      int order;  // spawn order: equally near enemies keep it
+      SimEnemyRef ref;
+    };
+
+    const Perk_LightningShot* perk_;
+    Burst burst_;
+    std::vector<Candidate> candidates_;  // scratch, sized to the battle's enemy capacity
+  };
+
+  std::shared_ptr<ISimPerkImpl> CreateSimImpl(std::shared_ptr<const ASimPerkExtraData> data) const override;
 
  protected:
   void OnApply() override;

@@ -6,12 +6,18 @@
 // The burst clock is the shared Burst of PerkTiming; where a meteor lands (SpawnPoint) and
 // what it hits (InImpact) are rules on plain data, so the simulator's twin drops the same
 // meteors with its own generator.
+#include <memory>
+#include <vector>
+
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/templates/Template.h"
 #include "game/core/RandomSource.h"
 #include "game/perks/APerk.h"
 #include "game/perks/PerkTiming.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimPool.h"
+#include "game/sim/SimUnits.h"
 
 namespace varnok {
 
@@ -57,6 +63,45 @@ class Perk_MeteorRain : public APerk {
   }
 
   void OnUpdate(Runtime& runtime, float dt);
+
+  // The simulator's twin: the same bursts of meteors around the simulated hero, drawn from
+  // the battle's generator, each hitting every living enemy in its circle damageDelay later.
+  class SimMeteorRainController : public ISimPerkImpl {
+   public:
+    explicit SimMeteorRainController(const Perk_MeteorRain& perk) : perk_(&perk) {}
+
+    // Joins the update list and starts the cooldown. Meteors already falling when the twin
+    // leaves still land: like the live routines, they outlive the perk.
+    void OnApply(SimBattle& battle) override;
+    void OnRemove(SimBattle& battle) override;
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    const Burst& State() const { return burst_; }
+    // Meteors launched and not yet landed.
+    size_t Falling() const { return meteors_.InUse(); }
+
+   private:
+    // One falling meteor, with the timing of the battle's delayed actions: its delay
+    // counts down each step, and at 0 or below it lands and leaves the update list.
+    class SimMeteor : public ISimUpdate {
+     public:
+      SimMeteorRainController* owner = nullptr;
+      engine::Vector3 impact;
+      float delay = 0;
+
+      void SimUpdate(float dt, SimBattle& battle) override;
+    };
+
+    void Shoot(SimBattle& battle);
+    void Land(SimMeteor& meteor, SimBattle& battle);
+
+    const Perk_MeteorRain* perk_;
+    Burst burst_;
+    SimPool<SimMeteor> meteors_;
+    std::vector<SimEnemyRef> scratch_;  // the enemies a landing meteor may hit
+  };
+
+  std::shared_ptr<ISimPerkImpl> CreateSimImpl(std::shared_ptr<const ASimPerkExtraData> data) const override;
 
  protected:
   void OnApply() override;

@@ -7,10 +7,20 @@
 //
 // The clock is PerkTiming's VolleyTimer and VolleyRoutine; the laying point, the reach
 // and the armed wait are MineRules, so the simulator's twin lays the same mines.
+//
+// The twin lays a whole volley in one step around the hero, between expRadius and 1 times
+// the hero's Range; its mines arm in kSimPrepareTime and burn a kSimFuse fuse.
+#include <memory>
+#include <vector>
+
 #include "engine/core/Routine.h"
 #include "engine/templates/Template.h"
 #include "game/perks/APerk.h"
 #include "game/perks/PerkTiming.h"
+#include "game/perks/mines/MineRules.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimPool.h"
+#include "game/sim/SimUnits.h"
 
 namespace varnok {
 
@@ -58,6 +68,47 @@ class Perk_Mine : public APerk {
   void OnUpdate(Runtime& runtime, float dt);
   // Lays one mine; false without a battle, which ends the volley.
   bool LayMine() const;
+
+  class SimMineController;
+
+  // A simulated mine at `Pos`: it arms for prepareTime, watches until its life runs out
+  // or an enemy comes within reach, burns its fuse, blasts and goes back to its layer's
+  // pool. Once it has gone off it is its own delayed blast.
+  class SimMine final : public ISimUpdate {
+   public:
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    engine::Vector3 Pos;
+    const Perk_Mine* perkData = nullptr;
+    float prepareTime = MineRules::kSimPrepareTime;
+    MineRules::MineWatch watch;  // holds lifeTimeLeft
+    float fuse = MineRules::kSimFuse;
+    SimMineController* layer = nullptr;
+
+   private:
+    bool EnemyInReach(const SimBattle& battle) const;
+  };
+
+  // The twin: the live volley clock on the battle's step and generator.
+  class SimMineController final : public ISimPerkImpl {
+   public:
+    explicit SimMineController(const Perk_Mine& perk) : perk(&perk) {}
+
+    void OnApply(SimBattle& battle) override;
+    void OnRemove(SimBattle& battle) override;
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    const Perk_Mine* perk;
+    VolleyTimer timer;
+
+   private:
+    friend class Perk_Mine::SimMine;
+
+    SimPool<SimMine> mines_;
+    std::vector<SimEnemyRef> blast_;  // scratch of a blast
+  };
+
+  std::shared_ptr<ISimPerkImpl> CreateSimImpl(std::shared_ptr<const ASimPerkExtraData> data) const override;
 
  protected:
   void OnApply() override;

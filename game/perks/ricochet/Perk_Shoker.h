@@ -7,6 +7,7 @@
 // The chain rule (GrowChain) works on plain data, so the simulator's twin builds its chain
 // with the same code from its own enemy list and generator.
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/templates/Template.h"
 #include "game/core/RandomSource.h"
 #include "game/perks/APerk.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimUnits.h"
 
 namespace varnok {
 
@@ -52,6 +55,37 @@ class Perk_Shoker : public APerk {
 
   // The hero's bullet struck `enemy` (alive or just killed by it).
   void OnBulletHit(Unit* enemy);
+
+  // The simulator's twin, on the simulated battle's bullet hits. Its chain starts at the
+  // struck enemy instead of the hero, so it reaches one enemy more than the live chain for
+  // the same stepCount, and a struck enemy with no neighbour in reach is not shocked at all.
+  // It considers every living enemy, draws from the battle's generator and shows nothing.
+  class SimShokerController : public ISimPerkImpl {
+   public:
+    explicit SimShokerController(const Perk_Shoker& perk) : perk_(&perk) {}
+
+    // Subscribes to the battle's bullet hits (the battle keeps its twins until it ends, so
+    // the subscription never outlives this); never joins the update list.
+    void OnApply(SimBattle& battle) override;
+    void OnRemove(SimBattle& battle) override;
+    void SimUpdate(float, SimBattle&) override {}
+
+    // A hero bullet struck `enemy` (alive, or killed by that very hit: the chain then
+    // starts from where it fell).
+    void OnBulletHit(SimEnemyRef enemy, SimBattle& battle);
+
+   private:
+    const Perk_Shoker* perk_;
+    SimBattle* battle_ = nullptr;  // while subscribed
+    int token_ = 0;
+    // Scratch, sized to the battle's enemy capacity: the chain as enemy slots, the
+    // candidates of one link, and the chain's handles while it is struck.
+    std::vector<int> chain_;
+    std::vector<int> candidates_;
+    std::vector<SimEnemyRef> struck_;
+  };
+
+  std::shared_ptr<ISimPerkImpl> CreateSimImpl(std::shared_ptr<const ASimPerkExtraData> data) const override;
 
  protected:
   void OnApply() override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/TypeInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -64,27 +63,8 @@ bool Perk_Rockets::LaunchRocket() const {
 }
 
 Perk_Rockets::FlightData Perk_Rockets::TemplateFlight() const {
-  FlightData flight;
-  if (!rocketTemplate || !rocketTemplate->json.is_object()) return flight;
-  const engine::Json* components = nullptr;
-  if (auto found = rocketTemplate->json.find("components"); found != rocketTemplate->json.end()) components = &*found;
-  if (components == nullptr || !components->is_array()) return flight;
-  const engine::TypeInfo* rocketType = engine::FindType<Rocket>();
-  for (const engine::Json& component : *components) {
-    if (!component.is_object()) continue;
-    const engine::TypeInfo* type = engine::FindType(component.value("$type", std::string()));
-    if (type == nullptr || rocketType == nullptr) continue;
-    if (type != rocketType && !type->DerivesFrom(*rocketType)) continue;
-    auto number = [&](const char* name, float& out) {
-      if (auto it = component.find(name); it != component.end() && it->is_number()) out = it->get<float>();
-    };
-    number("speed", flight.speed);
-    number("rotateSpeed", flight.rotateSpeed);
-    number("autoTargetDelay", flight.autoTargetDelay);
-    number("selfDestructDelay", flight.lifeTime);
-    break;
-  }
-  return flight;
+  if (!rocketTemplate) return {};
+  return Rocket::FlightOf(*rocketTemplate).value_or(FlightData{});
 }
 
 }  // namespace varnok

@@ -9,6 +9,11 @@
 // moment the perk is taken: a wave win in the middle of the merge stops only the steering,
 // so the merge still ends with the large drone launched, parked at the merge point, still
 // firing. Without small drones of this battle (a resumed battle) there is no merge.
+//
+// Its simulator twin (SimDroneSuperController) is the large drone alone, from the hero's
+// position at once: the steering without height or keep-out, the beam and the rocket
+// volleys (SimRocketFlight), all in one object.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -16,7 +21,13 @@
 #include "engine/math/Vector.h"
 #include "engine/templates/Template.h"
 #include "game/perks/APerk.h"
+#include "game/perks/PerkTiming.h"
+#include "game/perks/drones/DroneRules.h"
 #include "game/perks/drones/IPerk_Drone_Listener.h"
+#include "game/perks/superdrone/SimRocketFlight.h"
+#include "game/sim/SimPerkImpl.h"
+#include "game/sim/SimPool.h"
+#include "game/sim/SimUnits.h"
 
 namespace varnok {
 
@@ -56,6 +67,76 @@ class Perk_DroneSuper : public APerk, public IPerk_Drone_Listener {
 
   // One step of the control routine: target choice, steering, keep-out, height.
   void ControlStep(Perk_Drone_Drone& drone, engine::Ref<Unit>& target) const;
+
+  // --- Simulator twin ---------------------------------------------------------------------
+  // The large drone's launcher and its rocket's flight, from the drone template's
+  // RocketHolder and that holder's rocket template.
+  struct SimDroneSuperExtraData : ASimPerkExtraData {
+    // The rocket template's Rocket.
+    float autoTargetDelay = 1;
+    float speed = 5;
+    float rotateSpeed = 1;
+    float lifeTime = 5;
+    // The RocketHolder.
+    float damageMod = 0.5f;
+    float damageConst = 1;
+    float explosionRadius = 1;
+    float explosionDistance = 0.1f;
+    float cooldown = 5;
+    float rocketCount = 3;
+    float launchdelay = 0.25f;
+    float launchHeight = 2;
+    float launchRadius = 0.5f;
+  };
+  // Read from the templates (main thread). A template without a RocketHolder, or a holder
+  // with nothing it can launch, gives a rocketCount of 0: the live drone fires nothing.
+  std::shared_ptr<ASimPerkExtraData> GetSimExtraData() const override;
+
+  // The twin: one object that hunts within maxRadius × Range of the centre, roams to points
+  // drawn out to the ring otherwise, holds its beam on its target and fires a volley every cooldown, the first in
+  // its first step, all rockets of a volley at once from the hero.
+  class SimDroneSuperController : public ISimPerkImpl {
+   public:
+    // A rocket of the volleys: it homes as SimRocketFlight flies, and its blast (the
+    // launcher's radius and damage, the hero's BonusDamage at that moment) goes off at its
+    // target or at the end of its life.
+    class SimRocket : public ISimUpdate, public SimRocketFlight {
+     public:
+      SimDroneSuperController* controller = nullptr;
+      const SimDroneSuperExtraData* extraData = nullptr;
+
+      void SimUpdate(float dt, SimBattle& battle) override;
+    };
+
+    // Without extra data (or with another kind) the drone fires no rockets.
+    SimDroneSuperController(const Perk_DroneSuper& perk, std::shared_ptr<const ASimPerkExtraData> data);
+
+    void OnApply(SimBattle& battle) override;
+    void OnRemove(SimBattle& battle) override;
+    void SimUpdate(float dt, SimBattle& battle) override;
+
+    const Perk_DroneSuper* perk;
+    std::shared_ptr<const SimDroneSuperExtraData> extraData;
+    engine::Vector3 Pos;
+    engine::Vector3 TargetPos;
+    SimEnemyRef target;
+    HitClock shootTimer;
+    VolleyTimer rocketTimer;
+
+    size_t RocketsInFlight() const { return rockets_.InUse(); }
+
+   private:
+    void Launch(SimBattle& battle);
+
+    SimRocketTuning rocketTuning_;
+    // Shared by the rockets, which leave through their own step; a volley under way when
+    // the drone is removed still flies and bursts.
+    SimPool<SimRocket> rockets_;
+    std::vector<SimEnemyRef> blastScratch_;
+    bool applied_ = false;
+  };
+
+  std::shared_ptr<ISimPerkImpl> CreateSimImpl(std::shared_ptr<const ASimPerkExtraData> data) const override;
 
  protected:
   void OnApply() override;

@@ -10,6 +10,7 @@
 #include "game/battle/units/Unit.h"
 #include "game/core/RandomSource.h"
 #include "game/perks/superdrone/RocketRules.h"
+#include "game/perks/superdrone/TemplateComponent.h"
 
 namespace varnok {
 
@@ -21,6 +22,21 @@ BattleController* RunningBattle() {
 }
 
 }  // namespace
+
+std::optional<Rocket::Flight> Rocket::FlightOf(const engine::RawAsset& tmpl) {
+  // Plain numbers, read straight from the JSON: no other asset needs resolving for them.
+  const engine::Json* component = TemplateComponent::Find<Rocket>(tmpl);
+  if (component == nullptr) return std::nullopt;
+  Flight flight;
+  auto number = [component](const char* name, float& out) {
+    if (auto it = component->find(name); it != component->end() && it->is_number()) out = it->get<float>();
+  };
+  number("speed", flight.speed);
+  number("rotateSpeed", flight.rotateSpeed);
+  number("autoTargetDelay", flight.autoTargetDelay);
+  number("selfDestructDelay", flight.lifeTime);
+  return flight;
+}
 
 void Rocket::Update() {
   if (exploded_) return;

@@ -6,6 +6,9 @@
 // strictly inside its blast with the source "rocket". It explodes once.
 //
 // Without a battle it picks no target and hurts no one, but still flies and bursts.
+#include <optional>
+
+#include "engine/assets/RawAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -33,6 +36,18 @@ class Rocket : public engine::Component {
   float ExplosionRadiusAbs = 0;
   float MinRadius = 0;
   float MaxRadius = 0;
+
+  // The numbers of a rocket's flight that live on its template, which a simulated rocket
+  // flies by and only the main thread may read.
+  struct Flight {
+    float autoTargetDelay = 1;
+    float speed = 5;
+    float rotateSpeed = 1;
+    float lifeTime = 5;  // the template's selfDestructDelay
+  };
+  // Read from the Rocket (or RocketBig) on the root of `tmpl`, without building it; a
+  // Rocket's defaults for what the component leaves out; none when it carries no rocket.
+  static std::optional<Flight> FlightOf(const engine::RawAsset& tmpl);
 
   float Speed() const { return speed; }
   float RotateSpeed() const { return rotateSpeed; }

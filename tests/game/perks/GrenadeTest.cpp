@@ -138,9 +138,11 @@ TEST_F(GrenadeTest, WithNothingToAimAtAGrenadeOfSpeedZeroLandsAtOnceNearTheCentr
   EXPECT_TRUE(Bullets().empty());
   Step();  // the bursts show from their first frame
   EXPECT_EQ(Plays("RingEffect") - before, 12u);
-  for (const auto& record : engine::EffectRecorder::Get()->records())
-    if (record.type == "RingEffect" && record.path.find("Burst") != std::string::npos)
+  for (const auto& record : engine::EffectRecorder::Get()->records()) {
+    if (record.type == "RingEffect" && record.path.find("Burst") != std::string::npos) {
       EXPECT_LE(record.position.magnitude(), GrenadeRules::kMaxBlindDistance + 1e-4f);
+    }
+  }
   EXPECT_EQ(Errors(), "");
 }
 

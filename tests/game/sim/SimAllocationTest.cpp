@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/templates/Template.h"
+#include "game/GameModule.h"
+#include "game/perks/APerk.h"
 #include "game/sim/SimBattle.h"
 
 namespace {
@@ -61,6 +65,58 @@ TEST(SimAllocation, AStartedBattleAllocatesNothingPerStep) {
   EXPECT_EQ(gAllocations.load(), 0);
   EXPECT_GT(battle.HeroUpgrades().size(), 0u);  // the run did buy, kill and spawn
   EXPECT_GT(battle.TotalExp(), 0);
+}
+
+// Every perk twin of the default content at work at once: what they launch comes from
+// pools and their scratch lists are reserved, so once the pools have grown through the
+// busiest volleys the steps allocate nothing.
+TEST(SimAllocation, PerkTwinsAtWorkAllocateNothingOnceWarm) {
+  RegisterGameTypes();
+  engine::AssetDatabase db;
+  db.LoadDirectory(VARNOK_ASSETS_DIR);
+  ASSERT_TRUE(db.Ok());
+  engine::SetTemplateDatabase(&db);
+
+  UnitData unit;
+  unit.Hp = 40;
+  unit.Dmg = 1;
+  unit.moveSpeed = 1.2f;
+  unit.attackSpeed = 1;
+  unit.Exp = 1;
+  LevelInfo info;
+  info.SpawnCount.push_back({{0, 100000}, 20});
+  info.SpawnData.push_back({{0, 100000}, {}, unit, 1, 0});
+  info.SpawnBossData.push_back({100000, {}, unit, false, false});
+  SimLevel level;
+  for (int i = 0; i < 10; ++i) level.Spawners.push_back({float(i) - 5, 0, 10});
+  level.spawnMults.push_back({{0, 1000000}, 1});
+  level.levelInfo = &info;
+  SimSetup setup;
+  setup.seed = 9;
+  setup.baseLevelExp = 1000000000;  // no level-ups: a perk choice may allocate
+  setup.heroStats = {{StatType::MaxHp, 1e9f}, {StatType::AttackSpeed, 2}, {StatType::BonusDamage, 4},
+                     {StatType::Range, 9}, {StatType::CriticalDamageChance, 20}, {StatType::CriticalDamageMultiplier, 2}};
+
+  SimBattle battle(level, setup);
+  battle.Begin();
+  std::vector<std::shared_ptr<ISimPerkImpl>> twins;
+  for (const char* path : {"perks/lightning/lightning_3", "perks/drones/drone_3", "perks/superdrone/super_drone",
+                           "perks/turret/turret_3", "perks/turret/turret_ultimate", "perks/mines/mine_3",
+                           "perks/meteor/meteor_rain_3", "perks/grenade/grenade_3", "perks/fireline/fire_line_3",
+                           "perks/rockets/rockets_3", "perks/ricochet/shocker_3", "perks/stats/power_3"}) {
+    const auto perk = db.Get<APerk>(path);
+    ASSERT_NE(perk, nullptr) << path;
+    twins.push_back(perk->CreateSimImpl(perk->GetSimExtraData()));
+    twins.back()->OnApply(battle);
+  }
+  for (int i = 0; i < 60 * 120; ++i) battle.Step(1.0f / 60);
+  gAllocations = 0;
+  gCounting = true;
+  for (int i = 0; i < 60 * 60; ++i) battle.Step(1.0f / 60);
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_GT(battle.TotalExp(), 100);  // kills kept coming while counting
+  engine::SetTemplateDatabase(nullptr);
 }
 
 }  // namespace
