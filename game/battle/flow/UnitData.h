@@ -1,7 +1,7 @@
 #pragma once
 // One row of the unit table: an enemy kind's values at one strength. The spawner copies
-// its health, damage and kill rewards onto the enemies it creates; the other columns
-// belong to the table import.
+// its health, damage and kill rewards onto the enemies it creates (a live enemy walks and
+// hits as its template says); the simulator also walks and hits with the row's speeds.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +32,8 @@ struct UnitData : DataWithId {
   float Exp = 0;
   float KillCoreCurrency = 0;
   float KillMetaCurrency = 0;
-  float moveSpeed = 0;    // import only
-  float attackSpeed = 0;  // import only
+  float moveSpeed = 0;    // units per second, in simulated battles
+  float attackSpeed = 0;  // seconds between hits, in simulated battles
   std::string Path;       // import only
   engine::TemplateRef Template;
   std::string TypeName;   // import only

@@ -1,0 +1,59 @@
+// varnok-sim as a designer runs it: the default simulator scene, overridden from the
+// command line, printing one report; a seeded run repeats exactly but for its time line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace varnok::test {
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out;
+};
+
+SimRun RunSim(const std::string& arguments) {
+  static TempDir data("varnok-sim-cli");
+  const std::string command =
+      std::string("'") + VARNOK_SIM_BINARY + "' --data-dir '" + data.path().string() + "' " + arguments + " 2>/dev/null";
+  SimRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string WithoutTimeLine(const std::string& report) {
+  const size_t end = report.find('\n');
+  return end == std::string::npos ? std::string() : report.substr(end + 1);
+}
+
+TEST(SimCommandLine, ASeededRunPrintsTheSameReportWhateverTheThreads) {
+  const SimRun first = RunSim("--runs 24 --seed 1 --threads 8");
+  const SimRun second = RunSim("--runs 24 --seed 1 --threads -1");
+  ASSERT_EQ(first.status, 0) << first.out;
+  ASSERT_EQ(second.status, 0) << second.out;
+  EXPECT_EQ(first.out.rfind("Time: ", 0), 0u) << first.out;
+  EXPECT_NE(first.out.find("==========================\nWins: "), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("\nLoses: "), std::string::npos) << first.out;
+  EXPECT_EQ(WithoutTimeLine(first.out), WithoutTimeLine(second.out));
+
+  // Another level (by its place in the play order) is another report.
+  const SimRun other = RunSim("--runs 24 --seed 1 --level 5");
+  ASSERT_EQ(other.status, 0) << other.out;
+  EXPECT_NE(WithoutTimeLine(other.out), WithoutTimeLine(first.out));
+}
+
+TEST(SimCommandLine, AnOverrideNamingNothingStopsWithAnError) {
+  EXPECT_EQ(RunSim("--runs 2 --level Level_99").status, 2);
+  EXPECT_EQ(RunSim("--runs 2 --hero 42").status, 2);
+}
+
+}  // namespace
+}  // namespace varnok::test
