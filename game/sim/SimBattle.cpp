@@ -272,6 +272,7 @@ void SimBattle::Step(float dt) {
   SpawnRegular();
   StepHero(dt);
   for (int index : enemies_) StepEnemy(pool_[index], dt);
+  boundsDirty_ = true;
   StepBullets(dt);
 
   updateSnapshot_.assign(UpdateObjects.begin(), UpdateObjects.end());
@@ -285,6 +286,19 @@ const SimEnemy* SimBattle::Get(SimEnemyRef ref) const {
   const SimEnemy& enemy = pool_[ref.index];
   if (!enemy.inUse || enemy.generation != ref.generation) return nullptr;
   return &enemy;
+}
+
+const SimBattle::Bounds& SimBattle::EnemyBounds() const {
+  if (!boundsDirty_) return bounds_;
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  bounds_ = {{kHuge, kHuge, kHuge}, {-kHuge, -kHuge, -kHuge}};
+  for (int index : enemies_) {
+    const engine::Vector3 p = pool_[size_t(index)].Pos;
+    bounds_.min = {std::min(bounds_.min.x, p.x), std::min(bounds_.min.y, p.y), std::min(bounds_.min.z, p.z)};
+    bounds_.max = {std::max(bounds_.max.x, p.x), std::max(bounds_.max.y, p.y), std::max(bounds_.max.z, p.z)};
+  }
+  boundsDirty_ = false;
+  return bounds_;
 }
 
 void SimBattle::SnapshotEnemies(std::vector<SimEnemyRef>& out) const {
@@ -327,6 +341,7 @@ int SimBattle::AllocateEnemy() {
   enemy.generation = generation;
   enemy.inUse = true;
   enemy.attackDist = kEnemyAttackDist;
+  boundsDirty_ = true;
   return index;
 }
 

@@ -143,6 +143,19 @@ class SimBattle {
     const SimEnemy* enemy = Get(ref);
     return enemy != nullptr && enemy->Alive();
   }
+  // A box around every living enemy (a little larger once some died since it was taken):
+  // a twin that looks for anyone near a point rules the point out at once when it lies
+  // farther than its reach outside the box. Empty (min above max) with no enemy.
+  struct Bounds {
+    engine::Vector3 min;
+    engine::Vector3 max;
+    // True when no enemy can be within `reach` of `point` on all three axes.
+    bool FarFrom(engine::Vector3 point, float reach) const {
+      return point.x < min.x - reach || point.x > max.x + reach || point.y < min.y - reach ||
+             point.y > max.y + reach || point.z < min.z - reach || point.z > max.z + reach;
+    }
+  };
+  const Bounds& EnemyBounds() const;
   // How many enemies can live at once: twins size their scratch lists with it, so the
   // lists never grow during a step.
   size_t EnemyCapacity() const { return pool_.size(); }
@@ -251,6 +264,8 @@ class SimBattle {
   std::vector<DelayedAction*> freeDelays_;
   std::vector<DelayedAction*> finishedDelays_;  // reusable once the update phase ends
 
+  mutable Bounds bounds_;
+  mutable bool boundsDirty_ = true;  // set whenever an enemy moves or comes
   float timer_ = 0;
   int bossSpawned_ = 0;
   int bossCounter_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The mine's rules on plain data, shared by the live mine and its simulator twin: where a
 // mine lies, whom it reaches, and the armed wait that sets it off exactly once.
+#include <cmath>
+
 #include "engine/math/Vector.h"
 
 namespace varnok::MineRules {
@@ -16,6 +18,11 @@ inline engine::Vector3 LayPoint(engine::Vector2 inCircle, float distance) {
 // A mine at `mine` reaches an enemy at `position` within `radius` (3D, edge included):
 // the same reach triggers it and is hurt by its blast.
 inline bool InReach(engine::Vector3 mine, engine::Vector3 position, float radius) {
+  // Armed mines test every enemy every step: most are far off along some axis, and the
+  // distance is never below any one axis's offset, so those need no square root.
+  if (std::fabs(mine.x - position.x) > radius || std::fabs(mine.y - position.y) > radius ||
+      std::fabs(mine.z - position.z) > radius)
+    return false;
   return engine::Vector3::Distance(mine, position) <= radius;
 }
 

@@ -27,6 +27,10 @@ TEST(SimFixture, BlastDamageReachesOnlyWhatItsRuleSays) {
   const SimEnemyRef near = test::SimFixture::Place(*battle, {1, 0, 0}, 5);
   const SimEnemyRef edge = test::SimFixture::Place(*battle, {2, 0, 0}, 50);
   const SimEnemyRef far = test::SimFixture::Place(*battle, {4, 0, 0}, 50);
+  // The box around the crowd rules out far points only.
+  EXPECT_TRUE(battle->EnemyBounds().FarFrom({7, 0, 0}, 2.5f));
+  EXPECT_FALSE(battle->EnemyBounds().FarFrom({6, 0, 0}, 2.5f));
+  EXPECT_FALSE(battle->EnemyBounds().FarFrom({2.5f, 0, 1}, 1.0f));
   std::vector<SimEnemyRef> scratch;
   // The first one dies inside the loop; the others are still reached.
   battle->DamageWhere([](engine::Vector3 p) { return p.magnitude() <= 2; }, 10, scratch);
