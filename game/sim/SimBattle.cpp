@@ -67,12 +67,16 @@ void SimBattle::DelayAction(float delay, std::function<void()> onComplete) {
   UpdateObjects.push_back(action);
 }
 
-SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup)
+SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup) : SimBattle(level, setup, setup.id, setup.seed) {}
+
+SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup, int id, int seed)
     : level_(level),
       setup_(setup),
+      id_(id),
+      targetFPS_(setup.targetFPS > 0 ? setup.targetFPS : 60),
       expCurve_(setup.settings ? setup.settings->baseLevelExp : setup.baseLevelExp,
                 setup.settings ? setup.settings->baseLevelExpMult : setup.baseLevelExpMult),
-      random_(setup.seed),
+      random_(seed),
       heroStartStats_(std::span<const StatData>(setup.heroStats)) {
   if (level.levelInfo == nullptr) throw std::invalid_argument("SimBattle: the level has no level information");
   const LevelInfo& info = *level.levelInfo;
@@ -85,7 +89,6 @@ SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup)
     if (!(data.UnitData.Hp > 0)) throw std::invalid_argument("SimBattle: a regular unit without health");
   for (const SpawnDataBoss& boss : info.SpawnBossData)
     if (!(boss.unitData.Hp > 0)) throw std::invalid_argument("SimBattle: a boss without health");
-  if (!(setup_.targetFPS > 0)) setup_.targetFPS = 60;
 
   // Enough room for every enemy that can be alive at once: regular spawns stop at the
   // largest count (bosses included in it), bosses come on top.
@@ -121,15 +124,22 @@ SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup)
       continue;
     }
     const UpgradeData* data = setup_.upgrades != nullptr ? (*setup_.upgrades)[row.StatType] : nullptr;
-    const CurrentUpgrade upgrade{row.StatType, data, 0, std::clamp(row.priceMod, 0.0f, 1.0f)};
+    const CurrentUpgrade upgrade{row.StatType, data, 0, std::clamp(row.priceMod, 0.0f, 1.0f), {}};
     if (existing != currentUpgrades_.end()) *existing = upgrade;
     else currentUpgrades_.push_back(upgrade);
   }
-  // Fill the shared price caches now, so the steps rarely have to extend them.
-  constexpr int kPrewarmedLevels = 64;
-  for (const CurrentUpgrade& upgrade : currentUpgrades_)
-    if (upgrade.row != nullptr) upgrade.row->GetCoreCurrencyCost(kPrewarmedLevels);
+  // This battle's own copy of the first prices; beyond them the shared cache answers.
+  constexpr int kCopiedLevels = 64;
+  for (CurrentUpgrade& upgrade : currentUpgrades_) {
+    if (upgrade.row == nullptr) continue;
+    upgrade.prices.reserve(kCopiedLevels);
+    for (int level = 0; level < kCopiedLevels; ++level) upgrade.prices.push_back(upgrade.row->GetCoreCurrencyCost(level));
+  }
   heroUpgrades_.reserve(256);
+  offerCandidates_.reserve(setup_.perks.size());
+  offerWeights_.reserve(setup_.perks.size());
+  offers_.reserve(PerkOffer::kMaxOffer);
+  currentPerks_.reserve(setup_.perks.size());
   UpdateObjects.reserve(100);
   updateSnapshot_.reserve(100);
   delayPool_.reserve(32);
@@ -186,12 +196,12 @@ void SimBattle::CheckUpgrades() {
   for (size_t i = 0; i < currentUpgrades_.size(); ++i) {
     const CurrentUpgrade& upgrade = currentUpgrades_[i];
     if (upgrade.row == nullptr) continue;
-    if (float(upgrade.row->GetCoreCurrencyCost(upgrade.bought)) <= upgrade.mod * float(coreCurrency_))
+    if (float(upgrade.Cost()) <= upgrade.mod * float(coreCurrency_))
       choices_.push_back(int(i));
   }
   if (choices_.empty()) return;
   CurrentUpgrade& chosen = currentUpgrades_[Helper::Random(choices_, random_)];
-  coreCurrency_ -= chosen.row->GetCoreCurrencyCost(chosen.bought);
+  coreCurrency_ -= chosen.Cost();
   const int before = chosen.bought;
   chosen.bought = SaturatingAdd(chosen.bought, 1);
   CalculateHeroStats();
@@ -227,13 +237,13 @@ SimResult SimBattle::Start() {
   const int64_t timeStart = WallTicks();
   Begin();
 
-  const float dt = 1.0f / setup_.targetFPS;
+  const float dt = 1.0f / targetFPS_;
   const float lastBoss = level_.MaxSpawnTimer();
   int64_t maxSteps = setup_.maxSteps;
-  if (maxSteps <= 0) maxSteps = int64_t(std::ceil(double(lastBoss + kUnboundedBattleSeconds) * setup_.targetFPS));
+  if (maxSteps <= 0) maxSteps = int64_t(std::ceil(double(lastBoss + kUnboundedBattleSeconds) * targetFPS_));
 
   SimResult result;
-  result.id = setup_.id;
+  result.id = id_;
   const int bossTotal = int(bossOrder_.size());
   int64_t steps = 0;
   for (;;) {
@@ -500,43 +510,50 @@ void SimBattle::SetTotalExp(int value) {
   }
 }
 
-std::vector<std::shared_ptr<APerk>> SimBattle::GetPerksForLevelUp() {
+void SimBattle::DrawOffers() {
   PerkOfferInput input;
   input.levelPerks = setup_.perks;
   input.taken = currentPerks_;
   input.currentLevel = currentLevel_;
   input.settings = setup_.settings;
-  std::vector<std::shared_ptr<APerk>> candidates = PerkOffer::Candidates(input);
-  std::vector<float> weights;
-  weights.reserve(candidates.size());
-  for (const auto& perk : candidates) {
-    const size_t level = size_t(std::max(0, perk->Level()));
+  PerkOffer::CandidateIndices(input, offerCandidates_);
+  offerWeights_.clear();
+  for (int index : offerCandidates_) {
+    const size_t level = size_t(std::max(0, setup_.perks[size_t(index)]->Level()));
     const bool known = setup_.settings != nullptr && level < setup_.settings->perkWeightByLevel.size();
-    weights.push_back(known ? setup_.settings->perkWeightByLevel[level] : 0.0f);
+    offerWeights_.push_back(known ? setup_.settings->perkWeightByLevel[level] : 0.0f);
   }
+  offers_.clear();
+  while (!offerCandidates_.empty() && int(offers_.size()) < PerkOffer::kMaxOffer) {
+    const int drawn = Helper::GetRandomIndexByWeight(std::span<const float>(offerWeights_), random_);
+    offers_.push_back(offerCandidates_[size_t(drawn)]);
+    offerCandidates_.erase(offerCandidates_.begin() + drawn);
+    offerWeights_.erase(offerWeights_.begin() + drawn);
+  }
+}
+
+std::vector<std::shared_ptr<APerk>> SimBattle::GetPerksForLevelUp() {
+  DrawOffers();
   std::vector<std::shared_ptr<APerk>> offer;
-  while (!candidates.empty() && int(offer.size()) < PerkOffer::kMaxOffer) {
-    const int index = Helper::GetRandomIndexByWeight(std::span<const float>(weights), random_);
-    offer.push_back(candidates[size_t(index)]);
-    candidates.erase(candidates.begin() + index);
-    weights.erase(weights.begin() + index);
-  }
+  for (int index : offers_) offer.push_back(setup_.perks[size_t(index)]);
   return offer;
 }
 
 void SimBattle::AddPerk() {
-  const std::vector<std::shared_ptr<APerk>> offers = GetPerksForLevelUp();
-  if (offers.empty()) return;
-  std::shared_ptr<APerk> chosen;
+  // By place in the setup's list: no perk handle is copied until one is taken.
+  DrawOffers();
+  if (offers_.empty()) return;
+  int chosenIndex = -1;
   for (const auto& preferred : setup_.prefferPerks) {
-    for (const auto& offer : offers)
-      if (preferred && offer->FirstInLine() == preferred.get()) {
-        chosen = offer;
+    for (int index : offers_)
+      if (preferred && setup_.perks[size_t(index)]->FirstInLine() == preferred.get()) {
+        chosenIndex = index;
         break;
       }
-    if (chosen) break;
+    if (chosenIndex >= 0) break;
   }
-  if (!chosen) chosen = Helper::Random(offers, random_);
+  if (chosenIndex < 0) chosenIndex = Helper::Random(offers_, random_);
+  const std::shared_ptr<APerk>& chosen = setup_.perks[size_t(chosenIndex)];
 
   if (chosen->followPerk) {
     const auto previous = perkImpl_.find(chosen->followPerk.get());

@@ -96,10 +96,12 @@ struct SimResult {
 
 class SimBattle {
  public:
-  // `level` and its level information must outlive the battle. Throws
-  // std::invalid_argument for a level that could never be won (no boss entry, no spawn
-  // point, no level information).
+  // `level`, its level information and `setup` must outlive the battle: many battles read
+  // one setup, none writes it. Throws std::invalid_argument for a level that could never
+  // be won (no boss entry, no spawn point, no level information).
   SimBattle(const SimLevel& level, const SimSetup& setup);
+  // The same with this battle's own number and seed in place of the setup's.
+  SimBattle(const SimLevel& level, const SimSetup& setup, int id, int seed);
   ~SimBattle();
   SimBattle(const SimBattle&) = delete;
   SimBattle& operator=(const SimBattle&) = delete;
@@ -210,6 +212,8 @@ class SimBattle {
   void Step(float dt);
 
  private:
+  // Up to three offers into offers_, as places in the setup's perk list.
+  void DrawOffers();
   void SpawnBoss();
   void SpawnRegular();
   float StatMultAt(float time) const;
@@ -232,10 +236,19 @@ class SimBattle {
     const UpgradeData* row;
     int bought;
     float mod;
+    // The row's first prices, copied at setup: the shared row guards its own cache with a
+    // lock that battles on other threads would otherwise fight over at every kill.
+    std::vector<int> prices;
+
+    int Cost() const {
+      return size_t(bought) < prices.size() ? prices[size_t(bought)] : row->GetCoreCurrencyCost(bought);
+    }
   };
 
   const SimLevel& level_;
-  SimSetup setup_;
+  const SimSetup& setup_;
+  int id_ = 0;
+  float targetFPS_ = 60;
   ExpCurve expCurve_;
   RandomFast random_;
   Stats heroStartStats_;
@@ -258,6 +271,9 @@ class SimBattle {
   std::vector<SimUpgradeRecord> heroUpgrades_;
   std::vector<ISimUpdate*> updateSnapshot_;
   std::vector<std::shared_ptr<APerk>> currentPerks_;
+  std::vector<int> offerCandidates_;
+  std::vector<float> offerWeights_;
+  std::vector<int> offers_;
   std::unordered_map<const APerk*, std::shared_ptr<ISimPerkImpl>> perkImpl_;
   std::vector<const std::string*> heroPerkTitles_;
   std::vector<std::unique_ptr<DelayedAction>> delayPool_;

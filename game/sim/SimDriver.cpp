@@ -17,8 +17,8 @@ namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
-SimResult PlayBattle(const SimLevel& level, const SimSetup& setup) {
-  SimBattle battle(level, setup);
+SimResult PlayBattle(const SimLevel& level, const SimSetup& setup, int id, int seed) {
+  SimBattle battle(level, setup, id, seed);
   return battle.Start();
 }
 
@@ -71,7 +71,7 @@ void SimDriver::RunGroup(size_t group) {
   // Every battle yields exactly one result, even one that throws, so the wait ends.
   for (const int id : groups_[group]) {
     try {
-      Append(play_(*level_, setups_[id]));
+      Append(play_(*level_, setup_, id, seeds_[size_t(id)]));
     } catch (const std::exception& error) {
       engine::LogError("Simulated battle {} failed: {}", id, error.what());
       Append(FailedResult(id));
@@ -97,11 +97,9 @@ void SimDriver::Start(const SimRunConfig& config) {
   play_ = config.runBattle ? config.runBattle : PlayBattle;
   runsCount_ = config.runsCount;
 
-  setups_.assign(static_cast<size_t>(config.runsCount), config.setupTemplate);
-  for (int id = 0; id < config.runsCount; ++id) {
-    setups_[id].id = id;
-    setups_[id].seed = config.seedFor ? config.seedFor(id) : RandomSeed::Crypto();
-  }
+  setup_ = config.setupTemplate;
+  seeds_.resize(static_cast<size_t>(config.runsCount));
+  for (int id = 0; id < config.runsCount; ++id) seeds_[size_t(id)] = config.seedFor ? config.seedFor(id) : RandomSeed::Crypto();
 
   // Groups in the order of their first battle, battles in id order inside a group.
   groups_.clear();

@@ -19,7 +19,8 @@ namespace varnok {
 struct SimRunConfig {
   // Shared read-only by every battle; must outlive the run.
   const SimLevel* level = nullptr;
-  // Every battle copies this, with its own id and seed.
+  // Read by every battle, each with its own id and seed (the fields of the same name here
+  // are not used). Copied once when the run starts.
   SimSetup setupTemplate;
   int runsCount = 1;
   // Grouping of battles onto threads: 0 gives every battle its own thread, -1 runs them
@@ -28,9 +29,9 @@ struct SimRunConfig {
   // The seed of battle `id`, drawn on the calling thread in id order; empty: the
   // cryptographic source.
   std::function<int(int id)> seedFor;
-  // Plays one battle on a worker thread; empty: a SimBattle run to its end. Tests
-  // replace it to inject faults.
-  std::function<SimResult(const SimLevel&, const SimSetup&)> runBattle;
+  // Plays battle `id` with `seed` on a worker thread; empty: a SimBattle run to its end.
+  // Tests replace it to inject faults.
+  std::function<SimResult(const SimLevel&, const SimSetup&, int id, int seed)> runBattle;
   // Called on the calling thread at every poll with the results so far.
   std::function<void(int done, int total)> onProgress;
 };
@@ -81,8 +82,9 @@ class SimDriver {
 
   // The run in progress: read by the workers, written only between runs.
   const SimLevel* level_ = nullptr;
-  std::function<SimResult(const SimLevel&, const SimSetup&)> play_;
-  std::vector<SimSetup> setups_;
+  std::function<SimResult(const SimLevel&, const SimSetup&, int, int)> play_;
+  SimSetup setup_;
+  std::vector<int> seeds_;
   std::vector<std::vector<int>> groups_;
   std::vector<std::thread> workers_;
   int runsCount_ = 0;

@@ -27,36 +27,56 @@ PerkTraits PerkOffer::TraitsOf(const APerk& perk) {
   return PerkTraits{perk.LevelReq(), perk.Group().value, perk.IsUltimate()};
 }
 
-std::vector<std::shared_ptr<APerk>> PerkOffer::Candidates(const PerkOfferInput& input) {
-  std::vector<std::shared_ptr<APerk>> candidates;
-  auto consider = [&](const std::shared_ptr<APerk>& perk) {
-    if (!perk || Contains(candidates, perk.get()) || Contains(input.taken, perk.get())) return;
-    const PerkTraits traits = TraitsOf(*perk);
-    if (input.isTrial && traits.ultimate) return;
-    if (traits.levelReq > input.currentLevel) return;
-    if (perk->followPerk && !Contains(input.taken, perk->followPerk.get())) return;
-    candidates.push_back(perk);
+void PerkOffer::CandidateIndices(const PerkOfferInput& input, std::vector<int>& out) {
+  out.clear();
+  const int levelCount = static_cast<int>(input.levelPerks.size());
+  auto perkAt = [&](int index) -> const APerk* {
+    return index < levelCount ? input.levelPerks[size_t(index)].get() : input.heroPerks[size_t(index - levelCount)].get();
   };
-  for (const auto& perk : input.levelPerks) consider(perk);
-  for (const auto& perk : input.heroPerks) consider(perk);
-
-  if (input.settings == nullptr) return candidates;
-  // A taken line counts once, by its first level, however many of its levels are taken.
-  std::vector<const APerk*> lines;
-  for (const auto& perk : input.taken) {
-    if (!perk) continue;
-    const APerk* first = PerkLine::FirstInLine(*perk);
-    if (std::find(lines.begin(), lines.end(), first) == lines.end()) lines.push_back(first);
+  auto chosen = [&](const APerk* perk) {
+    return std::any_of(out.begin(), out.end(), [&](int index) { return perkAt(index) == perk; });
+  };
+  const int total = levelCount + static_cast<int>(input.heroPerks.size());
+  for (int index = 0; index < total; ++index) {
+    const APerk* perk = perkAt(index);
+    if (perk == nullptr || chosen(perk) || Contains(input.taken, perk)) continue;
+    const PerkTraits traits = TraitsOf(*perk);
+    if (input.isTrial && traits.ultimate) continue;
+    if (traits.levelReq > input.currentLevel) continue;
+    if (perk->followPerk && !Contains(input.taken, perk->followPerk.get())) continue;
+    out.push_back(index);
   }
+
+  if (input.settings == nullptr) return;
   for (const PerkGroupInfo& group : input.settings->perkGroupInfo) {
-    const auto started = std::count_if(lines.begin(), lines.end(),
-                                       [&](const APerk* first) { return TraitsOf(*first).group == group.id; });
+    // A taken line counts once, by its first level, however many of its levels are taken.
+    int started = 0;
+    for (size_t i = 0; i < input.taken.size(); ++i) {
+      if (!input.taken[i]) continue;
+      const APerk* first = PerkLine::FirstInLine(*input.taken[i]);
+      bool seenBefore = false;
+      for (size_t j = 0; j < i && !seenBefore; ++j)
+        seenBefore = input.taken[j] && PerkLine::FirstInLine(*input.taken[j]) == first;
+      if (!seenBefore && TraitsOf(*first).group == group.id) ++started;
+    }
     if (started < group.maxCount) continue;
     // At the cap only new lines go; the lines already started can still grow.
-    std::erase_if(candidates, [&](const std::shared_ptr<APerk>& perk) {
+    std::erase_if(out, [&](int index) {
+      const APerk* perk = perkAt(index);
       return !perk->followPerk && TraitsOf(*perk).group == group.id;
     });
   }
+}
+
+std::vector<std::shared_ptr<APerk>> PerkOffer::Candidates(const PerkOfferInput& input) {
+  std::vector<int> indices;
+  CandidateIndices(input, indices);
+  std::vector<std::shared_ptr<APerk>> candidates;
+  candidates.reserve(indices.size());
+  const size_t levelCount = input.levelPerks.size();
+  for (int index : indices)
+    candidates.push_back(size_t(index) < levelCount ? input.levelPerks[size_t(index)]
+                                                      : input.heroPerks[size_t(index) - levelCount]);
   return candidates;
 }
 

@@ -38,6 +38,10 @@ class PerkOffer {
   static std::vector<std::shared_ptr<APerk>> Draw(const PerkOfferInput& input);
   // The candidates before the draw, in their order (for the tests and the simulator).
   static std::vector<std::shared_ptr<APerk>> Candidates(const PerkOfferInput& input);
+  // The same as places in the level's perks followed by the hero's (i below the level
+  // list's size is levelPerks[i], the rest heroPerks[i - size]), written into `out`: the
+  // simulator's worker threads pick offers without touching the perks' shared counts.
+  static void CandidateIndices(const PerkOfferInput& input, std::vector<int>& out);
 
   // A perk's level requirement, group and ultimate mark: its own fields, unless a reader
   // is installed in their place (tests that stand in perks of their own).

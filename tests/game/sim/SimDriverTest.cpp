@@ -105,9 +105,9 @@ TEST_F(SimDriverTest, ProgressReachesTheBattleCountAndTheReportIsLogged) {
 TEST_F(SimDriverTest, AThrowingBattleIsCountedAsFailedAndTheWaitEnds) {
   engine::LogCapture capture;
   config.threads = 4;
-  config.runBattle = [](const SimLevel& lvl, const SimSetup& setup) {
-    if (setup.id == 5) throw std::runtime_error("broken perk");
-    SimBattle battle(lvl, setup);
+  config.runBattle = [](const SimLevel& lvl, const SimSetup& setup, int id, int seed) {
+    if (id == 5) throw std::runtime_error("broken perk");
+    SimBattle battle(lvl, setup, id, seed);
     return battle.Start();
   };
   const SimRunOutput output = driver.Run(config);
