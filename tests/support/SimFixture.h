@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/core/GameSettings.h"
+#include "game/perks/APerk.h"
 #include "game/sim/SimBattle.h"
 
 namespace varnok::test {
@@ -44,6 +45,18 @@ class SimFixture {
   static float HpOf(const SimBattle& battle, SimEnemyRef ref) {
     const SimEnemy* enemy = battle.Get(ref);
     return enemy != nullptr && enemy->inUse ? enemy->hp : 0;
+  }
+
+  // The twin of `perk` made as a battle makes it (with the perk's own extra data unless
+  // one is given) and applied to `battle`.
+  static std::shared_ptr<ISimPerkImpl> ApplyTwin(SimBattle& battle, const APerk& perk) {
+    return ApplyTwin(battle, perk, perk.GetSimExtraData());
+  }
+  static std::shared_ptr<ISimPerkImpl> ApplyTwin(SimBattle& battle, const APerk& perk,
+                                                 std::shared_ptr<const ASimPerkExtraData> data) {
+    auto twin = perk.CreateSimImpl(std::move(data));
+    twin->OnApply(battle);
+    return twin;
   }
 
   // Steps the battle `seconds` of battle time at 60 steps per second.

@@ -29,11 +29,7 @@ std::vector<T*> Stepped(SimBattle& battle) {
   return found;
 }
 
-std::shared_ptr<ISimPerkImpl> Start(const APerk& perk, SimBattle& battle) {
-  auto twin = perk.CreateSimImpl(perk.GetSimExtraData());
-  twin->OnApply(battle);
-  return twin;
-}
+std::shared_ptr<ISimPerkImpl> Start(const APerk& perk, SimBattle& battle) { return SimFixture::ApplyTwin(battle, perk); }
 
 // --- Fire line ------------------------------------------------------------------------------
 

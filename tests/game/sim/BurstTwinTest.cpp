@@ -56,10 +56,7 @@ class BurstTwinTest : public ::testing::Test, protected SimFixture {
   std::unique_ptr<SimBattle> battle = Battle();
   std::shared_ptr<ISimPerkImpl> twin;
 
-  void Apply(const APerk& perk) {
-    twin = perk.CreateSimImpl(perk.GetSimExtraData());
-    twin->OnApply(*battle);
-  }
+  void Apply(const APerk& perk) { twin = ApplyTwin(*battle, perk); }
   SimEnemyRef Tough(engine::Vector3 pos) { return Place(*battle, pos, kTough); }
   // An enemy that walks to the hero at `speed`.
   SimEnemyRef Walker(engine::Vector3 pos, float speed) {

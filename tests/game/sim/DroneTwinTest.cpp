@@ -61,11 +61,7 @@ class DroneTwinTest : public ::testing::Test, protected SimFixture {
     perk->radius = 0;
     perk->droneFollowSpeed = 1000;  // at its orbit point in one step
   }
-  std::shared_ptr<ISimPerkImpl> Apply(SimBattle& battle) {
-    auto twin = perk->CreateSimImpl(perk->GetSimExtraData());
-    twin->OnApply(battle);
-    return twin;
-  }
+  std::shared_ptr<ISimPerkImpl> Apply(SimBattle& battle) { return ApplyTwin(battle, *perk); }
 
   std::shared_ptr<Perk_Drone> perk = std::make_shared<Perk_Drone>();
 };
@@ -192,9 +188,7 @@ class SuperDroneTwinTest : public ::testing::Test, protected SimFixture {
     noRockets->rocketCount = 0;
   }
   std::shared_ptr<ISimPerkImpl> Apply(SimBattle& battle, std::shared_ptr<const ASimPerkExtraData> data) {
-    auto twin = perk->CreateSimImpl(std::move(data));
-    twin->OnApply(battle);
-    return twin;
+    return ApplyTwin(battle, *perk, std::move(data));
   }
   // A launcher whose rockets stay where they start and burst at 0.5 s: the blast is all
   // there is to see.

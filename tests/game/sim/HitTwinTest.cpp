@@ -34,10 +34,7 @@ class HitTwinTest : public ::testing::Test, protected SimFixture {
   std::unique_ptr<SimBattle> battle = Battle();
   std::shared_ptr<ISimPerkImpl> twin;
 
-  void Apply(const APerk& perk) {
-    twin = perk.CreateSimImpl(perk.GetSimExtraData());
-    twin->OnApply(*battle);
-  }
+  void Apply(const APerk& perk) { twin = ApplyTwin(*battle, perk); }
   float Lost(SimEnemyRef ref, float hp = kTough) const { return hp - HpOf(*battle, ref); }
   // A row of enemies 1 apart along x from x = 3: each link of a chain has one way on.
   std::vector<SimEnemyRef> Row(int count) {

@@ -51,9 +51,7 @@ class RocketTwinTest : public ::testing::Test, protected SimFixture {
     flight->lifeTime = 4;
   }
   std::shared_ptr<ISimPerkImpl> Apply(SimBattle& battle, std::shared_ptr<const ASimPerkExtraData> data) {
-    auto twin = perk->CreateSimImpl(std::move(data));
-    twin->OnApply(battle);
-    return twin;
+    return ApplyTwin(battle, *perk, std::move(data));
   }
   // Rockets that stay where they start and burst at 0.5 s: the blast is all there is to see.
   std::shared_ptr<Flight> StillFlight() {

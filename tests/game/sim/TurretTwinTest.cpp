@@ -55,8 +55,7 @@ class TurretTwinTest : public ::testing::Test {
  protected:
   template <class Twin, class Perk>
   Twin& Apply(const Perk& perk) {
-    auto twin = perk.CreateSimImpl(perk.GetSimExtraData());
-    twin->OnApply(*battle);
+    auto twin = test::SimFixture::ApplyTwin(*battle, perk);
     twins.push_back(twin);
     return dynamic_cast<Twin&>(*twin);
   }
