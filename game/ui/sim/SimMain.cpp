@@ -119,6 +119,8 @@ void SimMain::StartSim() {
   } catch (const std::exception& error) {
     engine::LogError("The simulation could not start: {}", error.what());
     plan_.reset();
+    // The start button stays hidden until the scene is mended; the tool can still close.
+    if (engine::GameObject* object = closeButton.get()) object->SetActive(true);
     return;
   }
   StartRoutine(DebugCrt());

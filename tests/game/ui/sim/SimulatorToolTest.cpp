@@ -52,7 +52,9 @@ TEST_F(SimulatorToolTest, StartReplaysTheLevelAndReportsOnceEveryBattleIsIn) {
   ASSERT_TRUE(Press(driver, kStart));
   EXPECT_TRUE(sim->Running());
   EXPECT_FALSE(sim->button->activeSelf());
-  driver.Step();
+  // F9 does not take the tool away while its battles run.
+  PressKey(driver, engine::KeyCode::F9);
+  EXPECT_NE(driver.Find("Simulator"), nullptr);
   ASSERT_TRUE(StepUntilIdle(*sim));
   driver.Step();
 
@@ -64,8 +66,12 @@ TEST_F(SimulatorToolTest, StartReplaysTheLevelAndReportsOnceEveryBattleIsIn) {
   EXPECT_TRUE(sim->button->activeSelf());
   EXPECT_FALSE(sim->text->gameObject()->activeSelf());
 
-  // Closing takes the whole tool away; F9 brings a fresh one.
+  // Closing takes the whole tool away; F9 brings a fresh one and takes it away again.
   ASSERT_TRUE(Press(driver, kClose));
+  driver.Step();
+  EXPECT_EQ(driver.Find("Simulator"), nullptr);
+  ASSERT_NE(Open(), nullptr);
+  PressKey(driver, engine::KeyCode::F9);
   driver.Step();
   EXPECT_EQ(driver.Find("Simulator"), nullptr);
 }
@@ -104,6 +110,8 @@ TEST_F(SimulatorToolTest, AStartThatCannotBePreparedIsLoggedAndPlaysNothing) {
   EXPECT_FALSE(sim->Running());
   EXPECT_TRUE(log.Contains("no hero at index 99", engine::LogLevel::Error));
   EXPECT_TRUE(sim->results.empty());
+  EXPECT_FALSE(sim->button->activeSelf());
+  EXPECT_TRUE(sim->closeButton->activeSelf());
 
   // A perk listed twice would be replayed twice as often: refused before any thread runs.
   sim->charIndex = 0;
