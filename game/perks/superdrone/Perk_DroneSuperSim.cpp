@@ -8,7 +8,7 @@
 #include "game/perks/superdrone/RocketHolder.h"
 #include "game/perks/superdrone/RocketRules.h"
 #include "game/perks/superdrone/SuperDroneRules.h"
-#include "game/perks/superdrone/TemplateComponent.h"
+#include "engine/templates/TemplateComponent.h"
 #include "game/sim/SimBattle.h"
 
 namespace varnok {
@@ -18,7 +18,7 @@ using SimController = Perk_DroneSuper::SimDroneSuperController;
 std::shared_ptr<ASimPerkExtraData> Perk_DroneSuper::GetSimExtraData() const {
   auto data = std::make_shared<SimDroneSuperExtraData>();
   const std::unique_ptr<RocketHolder> holder =
-      droneTemplate ? TemplateComponent::Read<RocketHolder>(*droneTemplate) : nullptr;
+      droneTemplate ? engine::TemplateComponent::Read<RocketHolder>(*droneTemplate) : nullptr;
   if (holder == nullptr) {
     engine::LogWarning("Perk_DroneSuper \"{}\": the drone template has no RocketHolder; the simulated drone fires no rockets",
                        title);

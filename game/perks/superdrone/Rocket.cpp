@@ -10,7 +10,7 @@
 #include "game/battle/units/Unit.h"
 #include "game/core/RandomSource.h"
 #include "game/perks/superdrone/RocketRules.h"
-#include "game/perks/superdrone/TemplateComponent.h"
+#include "engine/templates/TemplateComponent.h"
 
 namespace varnok {
 
@@ -25,7 +25,7 @@ BattleController* RunningBattle() {
 
 std::optional<Rocket::Flight> Rocket::FlightOf(const engine::RawAsset& tmpl) {
   // Plain numbers, read straight from the JSON: no other asset needs resolving for them.
-  const engine::Json* component = TemplateComponent::Find<Rocket>(tmpl);
+  const engine::Json* component = engine::TemplateComponent::Find<Rocket>(tmpl);
   if (component == nullptr) return std::nullopt;
   Flight flight;
   auto number = [component](const char* name, float& out) {

@@ -1,6 +1,6 @@
-#include "game/perks/superdrone/TemplateComponent.h"
+#include "engine/templates/TemplateComponent.h"
 
-namespace varnok::TemplateComponent {
+namespace engine::TemplateComponent {
 
 namespace {
 
@@ -31,4 +31,4 @@ const engine::Json* Find(const engine::RawAsset& tmpl, const engine::TypeInfo& t
   return nullptr;
 }
 
-}  // namespace varnok::TemplateComponent
+}  // namespace engine::TemplateComponent

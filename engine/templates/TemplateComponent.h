@@ -1,8 +1,7 @@
 #pragma once
 // A component's values as an object template holds them, read without building the
-// template. The simulator's extra data comes from templates on the main thread; building
-// scene objects only to read numbers off them would wake their behaviours (a launcher
-// starting its clock) in whatever scene runs.
+// template: code that only needs numbers off a template would otherwise build scene
+// objects and wake their behaviours (a launcher starting its clock) in whatever scene runs.
 #include <memory>
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/templates/Template.h"
 
-namespace varnok::TemplateComponent {
+namespace engine::TemplateComponent {
 
 // The JSON of the first component on `tmpl`'s root whose type is `type` or derives from
 // it; null when there is none. A root that nests another template ({"$ref"}) without a
@@ -44,4 +43,4 @@ std::unique_ptr<T> Read(const engine::RawAsset& tmpl) {
   return component;
 }
 
-}  // namespace varnok::TemplateComponent
+}  // namespace engine::TemplateComponent
