@@ -44,11 +44,14 @@ int SimDriver::Completed() const {
 }
 
 void SimDriver::Append(SimResult result) {
+  bool last = false;
   {
     std::lock_guard lock(resultsMutex_);
     results_.push_back(std::move(result));
+    last = static_cast<int>(results_.size()) >= runsCount_;
   }
-  resultsChanged_.notify_all();
+  // The waiter polls on its own clock; only the last result is worth waking it for.
+  if (last) resultsChanged_.notify_all();
 }
 
 SimDriver::~SimDriver() {

@@ -61,7 +61,7 @@ class SimDriver {
   void Start(const SimRunConfig& config);
   bool Busy() const { return !workers_.empty() || started_; }
   bool AllIn() const;
-  // Sleeps until a result comes in or `timeout` passes.
+  // Sleeps until the last result comes in or `timeout` passes.
   void WaitForNews(std::chrono::milliseconds timeout);
   SimRunOutput Finish();
 
