@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Log.h"
+
 #include "game/battle/flow/PerkOffer.h"
 #include "game/core/GameSettings.h"
 #include "game/core/HelperRandom.h"
@@ -206,6 +208,7 @@ void SimBattle::CheckUpgrades() {
   chosen.bought = SaturatingAdd(chosen.bought, 1);
   CalculateHeroStats();
   heroUpgrades_.push_back({chosen.statType, before, chosen.bought});
+  if (bDebugLog) engine::LogDebug("{:.1f} Upgrade: {} ({}-->{})", timer_, StatTypeName(chosen.statType), before, chosen.bought);
 }
 
 namespace {
@@ -459,6 +462,8 @@ void SimBattle::ProcessDamageEnemy(SimEnemyRef target, float damage) {
     damage *= stats.CriticalDamageMultiplier();
   const int amount = Helper::RoundRandom(damage, random_);
   if (amount == 0) return;
+  if (bDebugLog)
+    engine::LogDebug("{:.1f} damage {}: -{} Left:{}", timer_, NameOf(*enemy), amount, std::max(0.0f, enemy->hp - float(amount)));
   SetEnemyHp(target.index, enemy->hp - float(amount));
 }
 
@@ -470,6 +475,7 @@ void SimBattle::ProcessDamageHero(float damage, const SimEnemy& enemy) {
   const int amount = Helper::RoundRandom(reduced, random_);
   if (amount == 0) return;
   hero_.hp -= float(amount);
+  if (bDebugLog) engine::LogDebug("{:.1f} Hero: -{} Left: {:.1f} / {}", timer_, amount, hero_.hp, stats.MaxHp());
 }
 
 void SimBattle::SetEnemyHp(int index, float hp) {
@@ -568,6 +574,7 @@ void SimBattle::AddPerk() {
   if (impl) impl->OnApply(*this);
   CalculateHeroStats();
   heroPerkTitles_.push_back(&chosen->title);
+  if (bDebugLog) engine::LogDebug("{:.1f} Perk: {}:{}", timer_, chosen->title, chosen->Level());
 }
 
 SimEnemyRef SimBattle::NearestInRange() const {

@@ -106,6 +106,10 @@ class SimBattle {
   SimBattle(const SimBattle&) = delete;
   SimBattle& operator=(const SimBattle&) = delete;
 
+  // A trace of one battle for a designer (purchases, perks, every hit either way) in the
+  // engine's debug log. Off in every battle the driver runs: it formats text per hit.
+  bool bDebugLog = false;
+
   // Stepped after the bullets, from a snapshot taken at the start of that phase: an
   // object added there first runs next step; one removed there still runs this step when
   // it comes later in the snapshot. Not owned.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/log/Log.h"
+
 namespace varnok {
 namespace {
 
@@ -149,6 +151,18 @@ TEST_F(SimBattleTest, LevelsThatCanNeverBeWonAreRejected) {
 TEST_F(SimBattleTest, AnUncoveredSpawnTimeIsAnError) {
   level.spawnMults = {{{0, 1}, 1}};
   EXPECT_THROW(Run(), std::runtime_error);
+}
+
+TEST_F(SimBattleTest, ATraceOfOneBattleLogsHitsBothWaysOnlyWhenAsked) {
+  for (const bool trace : {false, true}) {
+    engine::LogCapture log;
+    SimBattle battle(level, setup);
+    battle.bDebugLog = trace;
+    battle.Start();
+    EXPECT_EQ(log.Contains(" damage Enemy#0: -"), trace);
+    EXPECT_EQ(log.Contains(" Hero: -"), trace);
+    EXPECT_EQ(log.Contains(" damage Boss#0: -"), trace);
+  }
 }
 
 }  // namespace
