@@ -133,12 +133,26 @@ void DescribeThrown() {
       });
 }
 
+// The gun both turret perks carry, under the same names in both assets.
+template <class D>
+D& DescribeGunFields(D& description) {
+  using G = TurretRules::GunFields;
+  return description.Field("activateDelay", &G::activateDelay).Min(0)
+      .Field("scaleTime", &G::scaleTime).Min(0)
+      .Field("damageMod", &G::damageMod)
+      .Field("damageConst", &G::damageConst)
+      .Field("shootTimer", &G::shootTimer).Min(0)
+      .Field("rangeMod", &G::rangeMod).Min(0)
+      .Field("turnSpeed", &G::turnSpeed).Min(0)
+      .Field("fireAngle", &G::fireAngle).Range(0, 180);
+}
+
 void DescribeTurretsAndRockets() {
   using engine::Describe;
 
   using T = Perk_Turret;
-  Describe<T>("Perk_Turret")
-      .Base<APerk>()
+  Describe<T> turret("Perk_Turret");
+  turret.Base<APerk>()
       .Field("shootCooldown", &T::shootCooldown)
       .Field("count", &T::count).Min(0)
       .Field("launchDelay", &T::launchDelay).Min(0)
@@ -146,34 +160,19 @@ void DescribeTurretsAndRockets() {
       .Field("maxSpawnRadius", &T::maxSpawnRadius).Min(0)
       .Field("startCD", &T::startCD)
       .Field("lifeTime", &T::lifeTime).Min(0)
-      .Field("activateDelay", &T::activateDelay).Min(0)
-      .Field("scaleTime", &T::scaleTime).Min(0)
-      .Field("damageMod", &T::damageMod)
-      .Field("damageConst", &T::damageConst)
-      .Field("shootTimer", &T::shootTimer).Min(0)
-      .Field("rangeMod", &T::rangeMod).Min(0)
-      .Field("turnSpeed", &T::turnSpeed).Min(0)
-      .Field("fireAngle", &T::fireAngle).Range(0, 180)
-      .Field("turretTemplate", &T::turretTemplate)
-      .Check([](const T& p, engine::CheckContext& ctx) {
+      .Field("turretTemplate", &T::turretTemplate);
+  DescribeGunFields(turret).Check([](const T& p, engine::CheckContext& ctx) {
         CheckPeriod(ctx, "shootCooldown", p.shootCooldown);
         CheckRange(ctx, "minSpawnRadius", p.minSpawnRadius, "maxSpawnRadius", p.maxSpawnRadius);
       });
 
   using U = Perk_TurretUltimate;
-  Describe<U>("Perk_TurretUltimate")
-      .Base<APerk>()
+  Describe<U> ultimate("Perk_TurretUltimate");
+  ultimate.Base<APerk>()
       .Field("count", &U::count).Min(0)
       .Field("spawnRadius", &U::spawnRadius).Min(0)
-      .Field("activateDelay", &U::activateDelay).Min(0)
-      .Field("scaleTime", &U::scaleTime).Min(0)
-      .Field("damageMod", &U::damageMod)
-      .Field("damageConst", &U::damageConst)
-      .Field("shootTimer", &U::shootTimer).Min(0)
-      .Field("rangeMod", &U::rangeMod).Min(0)
-      .Field("turnSpeed", &U::turnSpeed).Min(0)
-      .Field("fireAngle", &U::fireAngle).Range(0, 180)
       .Field("turretTemplate", &U::turretTemplate);
+  DescribeGunFields(ultimate);
 
   using R = Perk_Rockets;
   Describe<R>("Perk_Rockets")

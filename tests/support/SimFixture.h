@@ -10,6 +10,18 @@
 
 namespace varnok::test {
 
+// A walking enemy kind that hits once a second and pays `exp` and `core` when killed.
+inline UnitData SimUnit(float hp, float dmg, float moveSpeed, float exp = 0, float core = 0) {
+  UnitData unit;
+  unit.Hp = hp;
+  unit.Dmg = dmg;
+  unit.moveSpeed = moveSpeed;
+  unit.attackSpeed = 1;
+  unit.Exp = exp;
+  unit.KillCoreCurrency = core;
+  return unit;
+}
+
 class SimFixture {
  public:
   SimFixture() {

@@ -21,7 +21,7 @@
 
 namespace varnok {
 
-class Perk_Turret : public APerk {
+class Perk_Turret : public APerk, public TurretRules::GunFields {
  public:
   float shootCooldown = 0;
   int count = 0;
@@ -30,34 +30,15 @@ class Perk_Turret : public APerk {
   float maxSpawnRadius = 1;
   float startCD = 1;
   float lifeTime = 0;
-  float activateDelay = 0;
-  float scaleTime = 0.25f;
-  float damageMod = 0;
-  float damageConst = 0;
-  float shootTimer = 0;
-  float rangeMod = 0.1f;
-  float turnSpeed = 1;
-  float fireAngle = 5;
   engine::TemplateRef turretTemplate;  // carries a Perk_TurretImpl
 
   struct Runtime : PerkRuntime {
     VolleyTimer timer;
   };
 
-  float ShootTimer() const { return shootTimer; }
-  float FireAngle() const { return fireAngle; }
-  float RangeMod() const { return rangeMod; }
-  float ActivateDelay() const { return activateDelay; }
-  float ScaleTime() const { return scaleTime; }
   float LifeTime() const { return lifeTime; }
-  float DamageMod() const { return damageMod; }
-  float DamageConst() const { return damageConst; }
-  float TurnSpeed() const { return turnSpeed; }
 
   VolleyTuning VolleySettings() const { return {startCD, shootCooldown, count, launchDelay}; }
-  TurretRules::GunTuning GunSettings() const {
-    return {damageMod, damageConst, shootTimer, rangeMod, turnSpeed, fireAngle, activateDelay, scaleTime};
-  }
 
   void OnUpdate(Runtime& runtime, float dt);
   // Places one turret on the best spot; false without a battle, which ends the launch.

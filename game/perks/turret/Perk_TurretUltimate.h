@@ -13,33 +13,14 @@
 
 namespace varnok {
 
-class Perk_TurretUltimate : public APerk {
+class Perk_TurretUltimate : public APerk, public TurretRules::GunFields {
  public:
   int count = 6;
   float spawnRadius = 1;  // in units of the hero's Range
-  float activateDelay = 0;
-  float scaleTime = 0.25f;
-  float damageMod = 0;
-  float damageConst = 0;
-  float shootTimer = 0;
-  float rangeMod = 0.1f;
-  float turnSpeed = 1;
-  float fireAngle = 5;
   engine::TemplateRef turretTemplate;  // carries a Perk_TurretUltimateImpl
 
   float SpawnRadius() const { return spawnRadius; }
-  float ShootTimer() const { return shootTimer; }
-  float FireAngle() const { return fireAngle; }
-  float RangeMod() const { return rangeMod; }
-  float ActivateDelay() const { return activateDelay; }
-  float ScaleTime() const { return scaleTime; }
-  float DamageMod() const { return damageMod; }
-  float DamageConst() const { return damageConst; }
-  float TurnSpeed() const { return turnSpeed; }
 
-  TurretRules::GunTuning GunSettings() const {
-    return {damageMod, damageConst, shootTimer, rangeMod, turnSpeed, fireAngle, activateDelay, scaleTime};
-  }
 
   // A simulated ring turret: it fires from the step it is placed, never expires, and
   // moves to its place for the hero's Range after every hero stat recalculation.

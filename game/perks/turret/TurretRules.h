@@ -22,6 +22,19 @@ struct GunTuning {
   float scaleTime = 0.25f;   // seconds the turret takes to grow in
 };
 
+// The gun fields both turret perks carry, as their assets name them, with their getters.
+struct GunFields : GunTuning {
+  float ShootTimer() const { return shootTimer; }
+  float FireAngle() const { return fireAngle; }
+  float RangeMod() const { return rangeMod; }
+  float ActivateDelay() const { return activateDelay; }
+  float ScaleTime() const { return scaleTime; }
+  float DamageMod() const { return damageMod; }
+  float DamageConst() const { return damageConst; }
+  float TurnSpeed() const { return turnSpeed; }
+  const GunTuning& GunSettings() const { return *this; }
+};
+
 // --- Placement ------------------------------------------------------------------------------
 
 inline constexpr int kSpotCandidates = 10;

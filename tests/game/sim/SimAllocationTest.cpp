@@ -11,6 +11,7 @@
 #include "game/GameModule.h"
 #include "game/perks/APerk.h"
 #include "game/sim/SimBattle.h"
+#include "tests/support/SimFixture.h"
 
 namespace {
 std::atomic<bool> gCounting{false};
@@ -29,13 +30,7 @@ namespace varnok {
 namespace {
 
 TEST(SimAllocation, AStartedBattleAllocatesNothingPerStep) {
-  UnitData unit;
-  unit.Hp = 12;
-  unit.Dmg = 1;
-  unit.moveSpeed = 1.5f;
-  unit.attackSpeed = 1;
-  unit.Exp = 2;
-  unit.KillCoreCurrency = 3;
+  const UnitData unit = test::SimUnit(12, 1, 1.5f, 2, 3);
   LevelInfo info;
   info.SpawnCount.push_back({{0, 1000}, 12});
   info.SpawnData.push_back({{0, 1000}, {}, unit, 1, 0});
@@ -77,12 +72,7 @@ TEST(SimAllocation, PerkTwinsAtWorkAllocateNothingOnceWarm) {
   ASSERT_TRUE(db.Ok());
   engine::SetTemplateDatabase(&db);
 
-  UnitData unit;
-  unit.Hp = 40;
-  unit.Dmg = 1;
-  unit.moveSpeed = 1.2f;
-  unit.attackSpeed = 1;
-  unit.Exp = 1;
+  const UnitData unit = test::SimUnit(40, 1, 1.2f, 1);
   LevelInfo info;
   info.SpawnCount.push_back({{0, 100000}, 20});
   info.SpawnData.push_back({{0, 100000}, {}, unit, 1, 0});

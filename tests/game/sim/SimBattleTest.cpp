@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SimFixture.h"
+
 #include <stdexcept>
 
 #include "engine/log/Log.h"
@@ -9,16 +11,7 @@
 namespace varnok {
 namespace {
 
-UnitData Unit(float hp, float dmg, float moveSpeed) {
-  UnitData unit;
-  unit.Hp = hp;
-  unit.Dmg = dmg;
-  unit.moveSpeed = moveSpeed;
-  unit.attackSpeed = 1;
-  unit.Exp = 3;
-  unit.KillCoreCurrency = 2.5f;
-  return unit;
-}
+UnitData Unit(float hp, float dmg, float moveSpeed) { return test::SimUnit(hp, dmg, moveSpeed, 3, 2.5f); }
 
 // A small level: two spawn points, up to three enemies, a boss at 20 s.
 class SimBattleTest : public ::testing::Test {
