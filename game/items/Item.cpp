@@ -7,6 +7,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/PlayerHolder.h"
 #include "game/core/Saturate.h"
+#include "game/items/RecycleItemManager.h"
 
 namespace varnok {
 
@@ -97,6 +98,28 @@ bool Item::BuyUpgradeLevel(CurrencyHolder& wallet) {
 }
 
 bool Item::BuyUpgradeLevel() { return BuyUpgradeLevel(PlayerHolder::Instance().CurrencyHolder()); }
+
+RarityCost Item::GetRecycleCost() const {
+  RarityCost total;
+  for (int level = 0; level < _state->UpgradeLevel; ++level)
+    if (const RarityCost* cost = CostUpgradeLevel(level)) total = total + *cost;
+  return total;
+}
+
+void Item::Recycle() const {
+  RecycleItemManager::AddRecycleReward({GetRecycleCost(), info->Slot});
+  _state->UpgradeLevel = 0;
+}
+
+bool Item::CanMerge() const {
+  const ::varnok::ItemRarityConfig& ladder = *content_->ItemRarityConfig;
+  const ItemRarityData* max = ladder.FindRarityData(info->RarityMax);
+  return max != nullptr && Rank() < ladder.Rank(*max);
+}
+
+const ItemRarityData* Item::NextRarityData() const {
+  return content_->ItemRarityConfig->GetNextRarityData(*currentRarityData);
+}
 
 float Item::GetCurrentStatValue(int level) const {
   const float maxLevel = static_cast<float>(std::max(1, LevelMax()));

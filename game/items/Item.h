@@ -5,6 +5,7 @@
 // the record itself is the item's identity (two items of one kind have equal contents).
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/core/GameState.h"
 #include "game/core/Stats.h"
@@ -13,6 +14,15 @@
 namespace varnok {
 
 class CurrencyHolder;
+
+// What makes items merge together: the kind and the current rarity, compared as they are
+// (never through a hash that two different pairs could share).
+struct MergeKey {
+  std::string id;
+  std::string rarity;
+
+  bool operator==(const MergeKey&) const = default;
+};
 
 class Item {
  public:
@@ -65,6 +75,19 @@ class Item {
   Stats GetCurrentStats() const { return GetStats(_state->UpgradeLevel); }
   float GetCurrentStatValue(int level) const;
   Stats GetMaxStats() const { return currentStatData->ToStatsEnd(); }
+
+  // Everything spent on the levels bought: the prices of levels 0 to UpgradeLevel - 1
+  // summed (levels without a price add nothing). Zero at level 0.
+  RarityCost GetRecycleCost() const;
+  // Queues GetRecycleCost as a refund of the item's slot and returns the item to level 0.
+  // It pays nothing itself: the caller collects the queue once its operation is done.
+  void Recycle() const;
+
+  MergeKey GetMergeKey() const { return {info->Id, currentRarityData->Id}; }
+  // Below the rarity its definition names as its highest, so a merge can raise it.
+  bool CanMerge() const;
+  // The rung above the current rarity; null at the top of the ladder.
+  const ItemRarityData* NextRarityData() const;
 
   // Logs "Not correct costs..." and answers false when the cost table is too short for
   // the current rarity.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "game/core/Facade.h"
 
 namespace varnok {
@@ -13,20 +14,34 @@ std::vector<std::shared_ptr<ItemState>>& SavedItems() { return Facade::State().P
 }  // namespace
 
 std::shared_ptr<ItemState> ItemStateManager::CreateAndAddToSave(const ItemInfo& info) {
+  return AddRecord(info, info.RarityTypeStart.value);
+}
+
+std::shared_ptr<ItemState> ItemStateManager::CreateAndAddToSave(const ItemInfo& info, const ItemRarityData& rarity) {
+  return AddRecord(info, rarity.Id);
+}
+
+std::shared_ptr<ItemState> ItemStateManager::AddRecord(const ItemInfo& info, const std::string& rarity) {
   auto state = std::make_shared<ItemState>();
   state->Guid = info.Id;
   state->IsEquip = false;
   state->IsNew = true;
   state->UpgradeLevel = 0;
-  state->Rarity = info.RarityTypeStart.value;
+  state->Rarity = rarity;
   SavedItems().push_back(state);
+  OnItemAdded().Invoke();
   return state;
 }
 
-std::shared_ptr<ItemState> ItemStateManager::CreateAndAddToSave(const ItemInfo& info, const ItemRarityData& rarity) {
-  std::shared_ptr<ItemState> state = CreateAndAddToSave(info);
-  state->Rarity = rarity.Id;
-  return state;
+engine::Event<>& ItemStateManager::OnItemAdded() {
+  static engine::Event<> event;
+  return event;
+}
+
+bool ItemStateManager::Contains(const ItemState* state) {
+  if (state == nullptr) return false;
+  const auto& items = SavedItems();
+  return std::any_of(items.begin(), items.end(), [state](const auto& item) { return item.get() == state; });
 }
 
 bool ItemStateManager::RemoveFromSave(const ItemState* state) {
@@ -59,9 +74,19 @@ std::vector<Item> ItemStateManager::AllItems() {
 
 std::vector<Item> ItemStateManager::EquippedItems() {
   std::vector<Item> items;
-  for (const std::shared_ptr<ItemState>& state : SavedItems())
-    if (state != nullptr && state->IsEquip)
-      if (std::optional<Item> item = Item::Create(state)) items.push_back(std::move(*item));
+  for (const std::shared_ptr<ItemState>& state : SavedItems()) {
+    if (state == nullptr || !state->IsEquip) continue;
+    std::optional<Item> item = Item::Create(state);
+    if (!item) continue;
+    const ItemSlotType slot = item->Info().Slot;
+    if (std::any_of(items.begin(), items.end(), [slot](const Item& other) { return other.Info().Slot == slot; })) {
+      engine::LogError("Items: a second item equipped in the {} slot ({}); it goes back to the inventory",
+                       GameConvert::SlotToCurrency(slot), state->Guid);
+      state->IsEquip = false;
+      continue;
+    }
+    items.push_back(std::move(*item));
+  }
   return items;
 }
 

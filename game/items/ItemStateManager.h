@@ -5,8 +5,10 @@
 // the same kind, however the list has changed since the record was picked.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/core/GameState.h"
 #include "game/items/Item.h"
 
@@ -20,6 +22,12 @@ struct ItemStateManager {
 
   // Removes exactly this record; false when the saved list does not hold it.
   static bool RemoveFromSave(const ItemState* state);
+  // The saved list holds exactly this record.
+  static bool Contains(const ItemState* state);
+
+  // Raised after every record CreateAndAddToSave appends, whoever grants it (rewards,
+  // chests, merges), so the screens that list items can follow.
+  static engine::Event<>& OnItemAdded();
 
   // Equips the item and unequips whatever else sat in its slot, so a slot never holds two.
   static void Equip(const Item& item);
@@ -30,7 +38,13 @@ struct ItemStateManager {
   // Views of every owned / equipped item in saved order; records that do not resolve are
   // skipped (logged).
   static std::vector<Item> AllItems();
+  // The first equipped record of each slot. A later one in a slot already taken can only
+  // come from a damaged save: it is logged and taken off (IsEquip false), so the hero never
+  // counts two items of one slot and the inventory shows it.
   static std::vector<Item> EquippedItems();
+
+ private:
+  static std::shared_ptr<ItemState> AddRecord(const ItemInfo& info, const std::string& rarity);
 };
 
 }  // namespace varnok
