@@ -75,7 +75,9 @@ void SimStepWithFivePerks(benchmark::State& state) {
 
   for (auto _ : state) battle.Step(kStep);
   state.counters["enemies"] = double(battle.Enemy().size());
-  state.counters["updates"] = double(battle.UpdateObjects.size());
+  // Twins and what they launch, as before bullets joined the list; the bullets apart.
+  state.counters["updates"] = double(battle.UpdateObjects.size() - battle.BulletsInFlight());
+  state.counters["bullets"] = double(battle.BulletsInFlight());
   engine::SetTemplateDatabase(nullptr);
 }
 BENCHMARK(SimStepWithFivePerks)->Unit(benchmark::kNanosecond);

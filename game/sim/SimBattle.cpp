@@ -25,6 +25,9 @@ constexpr float kBulletSpeed = 5;
 constexpr float kBulletCheckDist = 0.1f;
 constexpr float kEnemyAttackDist = 0.6f;
 constexpr float kUnboundedBattleSeconds = 3600;
+// Bullets made at setup: at five units a second and one shot a step at most, a hero
+// keeps this many aloft only with a range of several screens.
+constexpr size_t kBulletsAloft = 128;
 
 }  // namespace
 
@@ -103,7 +106,7 @@ SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup, int id, int s
   enemies_.reserve(capacity);
   // One shot per step at most, and each lives until it reaches its target; grown only
   // if a level keeps more in flight.
-  bullets_.reserve(256);
+  bulletPool_.Prefill(kBulletsAloft);
 
   lastSpawnTimer_.assign(level.Spawners.size(), 0.0f);
   spawnerHeld_.assign(level.Spawners.size(), 0);
@@ -142,8 +145,8 @@ SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup, int id, int s
   offerWeights_.reserve(setup_.perks.size());
   offers_.reserve(PerkOffer::kMaxOffer);
   currentPerks_.reserve(setup_.perks.size());
-  UpdateObjects.reserve(100);
-  updateSnapshot_.reserve(100);
+  UpdateObjects.reserve(100 + kBulletsAloft);
+  updateSnapshot_.reserve(100 + kBulletsAloft);
   delayPool_.reserve(32);
   freeDelays_.reserve(32);
   finishedDelays_.reserve(32);
@@ -286,7 +289,6 @@ void SimBattle::Step(float dt) {
   StepHero(dt);
   for (int index : enemies_) StepEnemy(pool_[index], dt);
   boundsDirty_ = true;
-  StepBullets(dt);
 
   updateSnapshot_.assign(UpdateObjects.begin(), UpdateObjects.end());
   for (ISimUpdate* object : updateSnapshot_) object->SimUpdate(dt, *this);
@@ -609,13 +611,13 @@ void SimBattle::StepHero(float dt) {
   // A non-positive attack speed would mean an endless period: such a hero never shoots.
   const SimEnemy* aimed = Get(hero_.target);
   if (aimed != nullptr && stats.AttackSpeed() > 0 && hero_.attackTimer >= 1 / stats.AttackSpeed()) {
-    SimHeroProjectile bullet;
+    SimHeroProjectile& bullet = bulletPool_.Acquire();
     bullet.Pos = hero_.Pos;
     bullet.Target = hero_.target;
     bullet.lastTargetPos = aimed->Pos;
     bullet.speed = kBulletSpeed;
     bullet.checkDist = kBulletCheckDist;
-    bullets_.push_back(bullet);
+    UpdateObjects.push_back(&bullet);
     hero_.attackTimer = 0;
   }
 }
@@ -638,42 +640,37 @@ void SimBattle::StepEnemy(SimEnemy& enemy, float dt) {
   enemy.Pos.z += dz / length * enemy.moveSpeed * dt;
 }
 
-void SimBattle::StepBullets(float dt) {
-  // Hits only remove the bullet that hit; the others keep their order. Bullets added in
-  // this phase (none today) would wait for the next step.
-  const size_t count = bullets_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    SimHeroProjectile bullet = bullets_[i];
-    const SimEnemy* target = Get(bullet.Target);
-    const bool alive = target != nullptr && target->Alive();
-    if (alive) bullet.lastTargetPos = target->Pos;
+void SimHeroProjectile::SimUpdate(float dt, SimBattle& battle) { battle.StepBullet(*this, dt); }
 
-    const engine::Vector3 offset = bullet.lastTargetPos - bullet.Pos;
-    const float dist = offset.magnitude();
-    const float travel = dt * bullet.speed;
-    bool hit = !alive;
-    if (dist <= travel) {
-      // The step would carry it past the target: it arrives, whatever the step rate.
-      bullet.Pos = bullet.lastTargetPos;
-      hit = true;
-    } else {
-      if (dist > 1e-5f) bullet.Pos += offset / dist * travel;
-      hit = hit || engine::Vector3::Distance(bullet.Pos, bullet.lastTargetPos) <= bullet.checkDist;
-    }
+void SimBattle::StepBullet(SimHeroProjectile& bullet, float dt) {
+  const SimEnemy* target = Get(bullet.Target);
+  const bool alive = target != nullptr && target->Alive();
+  if (alive) bullet.lastTargetPos = target->Pos;
 
-    if (!hit) {
-      bullets_[kept++] = bullet;
-      continue;
-    }
-    const Stats& stats = hero_.CurrentStats;
-    const float damage =
-        stats.BonusDamage() * (1 + stats.RangeDamageMultiplier() * engine::Vector3::Distance(hero_.Pos, bullet.lastTargetPos));
-    const SimEnemy* current = Get(hero_.target);
-    if (current != nullptr && current->Alive()) ProcessDamageEnemy(hero_.target, damage);
-    OnBulletHit.Raise(bullet.Target, *this);
+  const engine::Vector3 offset = bullet.lastTargetPos - bullet.Pos;
+  const float dist = offset.magnitude();
+  const float travel = dt * bullet.speed;
+  bool hit = !alive;
+  if (dist <= travel) {
+    // The step would carry it past the target: it arrives, whatever the step rate.
+    bullet.Pos = bullet.lastTargetPos;
+    hit = true;
+  } else {
+    if (dist > 1e-5f) bullet.Pos += offset / dist * travel;
+    hit = hit || engine::Vector3::Distance(bullet.Pos, bullet.lastTargetPos) <= bullet.checkDist;
   }
-  bullets_.resize(kept);
+  if (!hit) return;
+
+  // The damage goes to whom the hero aims at now, which a retarget may have changed.
+  const Stats& stats = hero_.CurrentStats;
+  const float damage =
+      stats.BonusDamage() * (1 + stats.RangeDamageMultiplier() * engine::Vector3::Distance(hero_.Pos, bullet.lastTargetPos));
+  const SimEnemy* current = Get(hero_.target);
+  if (current != nullptr && current->Alive()) ProcessDamageEnemy(hero_.target, damage);
+  RemoveUpdate(&bullet);
+  OnBulletHit.Raise(bullet.Target, *this);
+  // Only the hero's own step hands bullets out, so this one cannot come back in this phase.
+  bulletPool_.Release(bullet);
 }
 
 }  // namespace varnok

@@ -6,8 +6,8 @@
 // allocates nothing per step once started.
 //
 // A step: the clock (unless a boss stops it), boss and regular spawns, the hero, every
-// enemy, the hero's bullets (kept in their own array), then a snapshot of the update list
-// (perk twins, their projectiles, delayed actions).
+// enemy, then a snapshot of the update list: the hero's bullets, the perk twins, their
+// projectiles and the delayed actions, in the order they joined it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,6 +24,7 @@
 #include "game/sim/SimEvent.h"
 #include "game/sim/SimPerkImpl.h"
 #include "game/sim/SimLevel.h"
+#include "game/sim/SimPool.h"
 #include "game/sim/SimUnits.h"
 
 namespace varnok {
@@ -110,9 +111,10 @@ class SimBattle {
   // engine's debug log. Off in every battle the driver runs: it formats text per hit.
   bool bDebugLog = false;
 
-  // Stepped after the bullets, from a snapshot taken at the start of that phase: an
-  // object added there first runs next step; one removed there still runs this step when
-  // it comes later in the snapshot. Not owned.
+  // Stepped after the enemies, in the order the objects joined, from a snapshot taken at
+  // the start of that phase: an object added there first runs next step; one removed there
+  // still runs this step when it comes later in the snapshot. A kill in that phase (a
+  // level-up, a new twin) therefore reaches only what comes after it. Not owned.
   std::vector<ISimUpdate*> UpdateObjects;
   void RemoveUpdate(ISimUpdate* object);
   // Runs `onComplete` once `delay` seconds of steps have passed (at the first step for 0).
@@ -178,7 +180,8 @@ class SimBattle {
       if (enemy != nullptr && enemy->Alive() && inReach(enemy->Pos)) ProcessDamageEnemy(ref, damage);
     }
   }
-  std::span<const SimHeroProjectile> Bullets() const { return bullets_; }
+  // Hero bullets in the update list, on their way to a target.
+  size_t BulletsInFlight() const { return bulletPool_.InUse(); }
 
   int TotalExp() const { return exp_; }
   void SetTotalExp(int value);
@@ -229,7 +232,8 @@ class SimBattle {
   void OnEnemyDeath(int index);
   void StepHero(float dt);
   void StepEnemy(SimEnemy& enemy, float dt);
-  void StepBullets(float dt);
+  friend struct SimHeroProjectile;
+  void StepBullet(SimHeroProjectile& bullet, float dt);
   SimEnemyRef NearestInRange() const;
   static size_t StatIndex(StatType type) { return static_cast<size_t>(type) - 1; }
 
@@ -261,7 +265,7 @@ class SimBattle {
   std::vector<SimEnemy> pool_;
   std::vector<int> freeSlots_;
   std::vector<int> enemies_;  // living enemies, in spawn order
-  std::vector<SimHeroProjectile> bullets_;
+  SimPool<SimHeroProjectile> bulletPool_;
 
   // Per-battle copy of the level's clocks and counters.
   std::vector<float> lastSpawnTimer_;

@@ -1,11 +1,13 @@
 #pragma once
-// The bodies of a simulated battle as plain structs in per-battle arrays: enemies in a
-// slot pool addressed by generation-checked handles (a slot is reused after a death), the
-// hero, and the hero's bullets. No physics, no navigation, no drawing.
+// The bodies of a simulated battle as plain structs: enemies in a slot pool addressed by
+// generation-checked handles (a slot is reused after a death), the hero, and the hero's
+// bullets, which fly in the battle's update list beside the perk twins. No physics, no
+// navigation, no drawing.
 #include <cstdint>
 
 #include "engine/math/Vector.h"
 #include "game/core/Stats.h"
+#include "game/sim/SimPerkImpl.h"
 
 namespace varnok {
 
@@ -47,12 +49,17 @@ struct SimHero {
   SimEnemyRef target;
 };
 
-struct SimHeroProjectile {
+// A hero bullet: pooled by its battle and stepped from the update list in the order it
+// joined it, so its hit (and the random draws and kills that follow) falls between the
+// steps of the objects around it.
+struct SimHeroProjectile final : ISimUpdate {
   engine::Vector3 Pos;
   SimEnemyRef Target;
   engine::Vector3 lastTargetPos;  // where the target was when last seen alive
   float speed = 5;
   float checkDist = 0.1f;
+
+  void SimUpdate(float dt, SimBattle& battle) override;
 };
 
 }  // namespace varnok

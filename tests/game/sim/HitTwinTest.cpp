@@ -45,11 +45,11 @@ class HitTwinTest : public ::testing::Test, protected SimFixture {
   // The hero fires one bullet at its nearest enemy and the battle runs until it lands.
   void FireOnce() {
     battle->Hero().CurrentStats[StatType::AttackSpeed] = 2;
-    for (int step = 0; step < 120 && battle->Bullets().empty(); ++step) battle->Step(1.0f / 60);
+    for (int step = 0; step < 120 && battle->BulletsInFlight() == 0; ++step) battle->Step(1.0f / 60);
     battle->Hero().CurrentStats[StatType::AttackSpeed] = 0;
-    ASSERT_EQ(battle->Bullets().size(), 1u);
-    for (int step = 0; step < 600 && !battle->Bullets().empty(); ++step) battle->Step(1.0f / 60);
-    ASSERT_TRUE(battle->Bullets().empty());
+    ASSERT_EQ(battle->BulletsInFlight(), 1u);
+    for (int step = 0; step < 600 && battle->BulletsInFlight() != 0; ++step) battle->Step(1.0f / 60);
+    ASSERT_EQ(battle->BulletsInFlight(), 0u);
   }
 };
 

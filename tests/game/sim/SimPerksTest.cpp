@@ -10,9 +10,10 @@ namespace {
 struct RecordingTwin : ISimPerkImpl {
   int applied = 0;
   int removed = 0;
+  int steps = 0;
   std::shared_ptr<const ASimPerkExtraData> extra;
 
-  void SimUpdate(float, SimBattle&) override {}
+  void SimUpdate(float, SimBattle&) override { ++steps; }
   void OnApply(SimBattle& battle) override {
     ++applied;
     battle.UpdateObjects.push_back(this);
@@ -106,6 +107,38 @@ TEST_F(SimPerksTest, ThePreferredLineIsTakenAndGrownItsOldTwinLeaving) {
   EXPECT_EQ(a2->twin->applied, 1);
   EXPECT_EQ(a2->twin->extra, extra);
   EXPECT_EQ(battle.UpdateObjects.size(), 2u);  // C and A2
+}
+
+TEST_F(SimPerksTest, ALevelUpFromABulletKillReachesOnlyTheTwinsAfterTheBullet) {
+  // A's twin joins while a bullet is in flight; the bullet's kill levels the hero up and
+  // takes A2. A, later in the step's snapshot, still steps in that step; A2 waits a step.
+  setup.perks = {a, a2};
+  setup.prefferPerks = {a};
+  setup.heroStats = {{StatType::MaxHp, 100}, {StatType::BonusDamage, 5}, {StatType::AttackSpeed, 2},
+                     {StatType::Range, 5}};
+  SimBattle battle(level, setup);
+  battle.Begin();
+  UnitData victim;
+  victim.Hp = 5;
+  victim.Exp = 10;
+  const SimEnemyRef enemy = battle.PlaceEnemy(victim, {2, 0, 0});
+  for (int i = 0; i < 120 && battle.BulletsInFlight() == 0; ++i) battle.Step(1.0f / 60);
+  ASSERT_EQ(battle.BulletsInFlight(), 1u);
+  battle.AddPerk();
+  ASSERT_EQ(battle.CurrentPerks().size(), 1u);
+  int stepsOfA = 0;
+  for (int i = 0; i < 120 && battle.IsAlive(enemy); ++i) {
+    stepsOfA = a->twin->steps;
+    battle.Step(1.0f / 60);
+  }
+  ASSERT_FALSE(battle.IsAlive(enemy));
+  ASSERT_EQ(battle.CurrentPerks().size(), 2u);
+  EXPECT_EQ(a->twin->removed, 1);
+  EXPECT_EQ(a->twin->steps, stepsOfA + 1);
+  EXPECT_EQ(a2->twin->steps, 0);
+  battle.Step(1.0f / 60);
+  EXPECT_EQ(a->twin->steps, stepsOfA + 1);
+  EXPECT_EQ(a2->twin->steps, 1);
 }
 
 TEST_F(SimPerksTest, WithoutAPreferenceThePickIsSeededAndRepeats) {

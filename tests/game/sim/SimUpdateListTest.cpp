@@ -2,6 +2,10 @@
 
 #include "game/sim/SimBattle.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace varnok {
 namespace {
 
@@ -58,6 +62,30 @@ TEST_F(SimUpdateListTest, AddedDuringThePhaseWaitsRemovedLaterStillRuns) {
   EXPECT_EQ(first.steps, 2);
   EXPECT_EQ(second.steps, 1);
   EXPECT_EQ(added.steps, 1);
+}
+
+TEST_F(SimUpdateListTest, AHeroBulletStepsBetweenTheObjectsAroundItInTheList) {
+  // One enemy a bullet kills outright; a twin joins before the first shot and one after
+  // it. In the step of the hit the first twin sees the enemy alive and the second sees it
+  // dead; the hero's next bullet, shot after the second twin joined, steps last and lands
+  // at once on the dead enemy.
+  info.SpawnData[0].UnitData.Hp = 4;
+  SimBattle battle(level, setup);
+  battle.Begin();
+  std::vector<std::string> log;
+  CountingTwin before, after;
+  before.onStep = [&](SimBattle& b) { log.push_back("before:" + std::to_string(b.Enemy().size())); };
+  after.onStep = [&](SimBattle& b) { log.push_back("after:" + std::to_string(b.Enemy().size())); };
+  battle.OnBulletHit.Subscribe([&](SimEnemyRef, SimBattle&) { log.push_back("hit"); });
+  before.OnApply(battle);
+  for (int i = 0; i < 120 && battle.BulletsInFlight() == 0; ++i) battle.Step(1.0f / 60);
+  ASSERT_EQ(battle.BulletsInFlight(), 1u);
+  after.OnApply(battle);
+  for (int i = 0; i < 120 && std::ranges::find(log, "hit") == log.end(); ++i) {
+    log.clear();
+    battle.Step(1.0f / 60);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"before:1", "hit", "after:0", "hit"}));
 }
 
 TEST_F(SimUpdateListTest, ADelayedActionRunsOnceAndLeavesTheList) {
