@@ -4,6 +4,7 @@
 #include "game/core/CurrencyHolder.h"
 #include "game/core/GameState.h"
 #include "game/core/HelperCompare.h"
+#include "game/core/PurchaseAsset.h"
 
 namespace varnok {
 
@@ -30,6 +31,10 @@ bool Condition_LevelComplete::Evaluate(const ConditionContext& context) const {
 
 bool Condition_CurrentLevel::Evaluate(const ConditionContext& context) const {
   return context.State().LevelsState.Level == level;
+}
+
+bool Condition_IsPurchased::Evaluate(const ConditionContext& context) const {
+  return purchaseAsset != nullptr && purchaseAsset->IsPurchased(context.State());
 }
 
 bool Condition_AnyChapterPackBuyed::Evaluate(const ConditionContext& context) const {

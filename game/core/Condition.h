@@ -84,6 +84,17 @@ class Condition_CurrentLevel : public Condition {
   bool Evaluate(const ConditionContext& context) const override;
 };
 
+class PurchaseAsset;
+
+// The product was taken: its id is among the saved completed purchases.
+class Condition_IsPurchased : public Condition {
+ public:
+  std::shared_ptr<PurchaseAsset> purchaseAsset;
+
+ protected:
+  bool Evaluate(const ConditionContext& context) const override;
+};
+
 class Condition_AnyChapterPackBuyed : public Condition {
  protected:
   bool Evaluate(const ConditionContext& context) const override;

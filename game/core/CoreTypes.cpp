@@ -15,6 +15,7 @@
 #include "game/core/GUID_string.h"
 #include "game/core/MinMaxValue.h"
 #include "game/core/Polygon3D.h"
+#include "game/core/PurchaseAsset.h"
 #include "game/core/RewardData.h"
 #include "game/core/Stats.h"
 #include "game/core/TransformRotator.h"
@@ -112,6 +113,16 @@ void DescribeCurrencies() {
       .Field("globalExpMultiplier", &MultiplyGlobalMultiplier::globalExpMultiplier).Min(0)
       .Field("global\u0421oreCurrencyMultiplier", &MultiplyGlobalMultiplier::globalCoreCurrencyMultiplier).Min(0)
       .Field("globalMetaCurrencyMultiplier", &MultiplyGlobalMultiplier::globalMetaCurrencyMultiplier).Min(0);
+
+  // A product is recorded by its id, so an empty one would mark every id-less product taken.
+  Describe<PurchaseAsset>("PurchaseAsset")
+      .Field("InGameId", &PurchaseAsset::InGameId).Required()
+      .Field("RewardDatas", &PurchaseAsset::RewardDatas)
+      .Check([](const PurchaseAsset& product, CheckContext& ctx) {
+        if (product.InGameId.empty()) ctx.Error("/InGameId", "a product id", "an empty text");
+        for (size_t i = 0; i < product.RewardDatas.size(); ++i)
+          if (product.RewardDatas[i] == nullptr) ctx.Error("/RewardDatas/" + std::to_string(i), "a reward", "null");
+      });
 }
 
 template <class C>
@@ -142,6 +153,12 @@ void DescribeConditions() {
   Describe<Condition_PlayerHp>("Condition_PlayerHp").Base<CompareCondition>().Field("percent", &Condition_PlayerHp::percent);
   Describe<Condition_LevelComplete>("Condition_LevelComplete").Base<Condition>().Field("level", &Condition_LevelComplete::level);
   Describe<Condition_CurrentLevel>("Condition_CurrentLevel").Base<Condition>().Field("level", &Condition_CurrentLevel::level);
+  Describe<Condition_IsPurchased>("Condition_IsPurchased")
+      .Base<Condition>()
+      .Field("purchaseAsset", &Condition_IsPurchased::purchaseAsset).Required()
+      .Check([](const Condition_IsPurchased& condition, CheckContext& ctx) {
+        if (condition.purchaseAsset == nullptr) ctx.Error("/purchaseAsset", "a product", "null");
+      });
   Describe<Condition_AnyChapterPackBuyed>("Condition_AnyChapterPackBuyed").Base<Condition>();
   Describe<Condition_AnyChapterPackAvail>("Condition_AnyChapterPackAvail").Base<Condition>();
   Describe<Condition_IsAnyKeyGained>("Condition_IsAnyKeyGained").Base<Condition>();

@@ -4,25 +4,20 @@
 
 #include "game/core/Facade.h"
 #include "game/core/GameState.h"
+#include "game/core/PurchaseAsset.h"
 
 namespace varnok {
 
 bool CharacterInfos::CharInfo::IsOpen(const GameState& state) const {
   if (isOpenAtStart) return true;
-  const std::string inGameId = BuyInGameId();
-  const auto& purchases = state.PurchasesState.GeneralCompletePurchases;
-  if (!inGameId.empty() && std::find(purchases.begin(), purchases.end(), inGameId) != purchases.end()) return true;
+  if (buyAsset != nullptr && buyAsset->IsPurchased(state)) return true;
   const auto& open = state.PlayerState.OpenHeroes;
   return std::find(open.begin(), open.end(), id) != open.end();
 }
 
 bool CharacterInfos::CharInfo::IsOpen() const { return IsOpen(Facade::State()); }
 
-std::string CharacterInfos::CharInfo::BuyInGameId() const {
-  if (!buyAsset.is_object()) return {};
-  const auto found = buyAsset.find("InGameId");
-  return found != buyAsset.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+std::string CharacterInfos::CharInfo::BuyInGameId() const { return buyAsset ? buyAsset->InGameId : std::string(); }
 
 const std::shared_ptr<CharacterInfos::CharInfo>& CharacterInfos::At(int index) const {
   static const std::shared_ptr<CharInfo> kNone;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Template.h"
 #include "game/core/CurrencyItemsData.h"
@@ -14,6 +13,7 @@
 namespace varnok {
 
 class APerk;
+class PurchaseAsset;
 struct GameState;
 
 class CharacterInfos {
@@ -26,9 +26,8 @@ class CharacterInfos {
     bool isOpenAtStart = false;
     // Shown locked: the hero cannot be obtained.
     bool isLocked = false;
-    // The hero's product record, kept as written until the shop defines the type; its
-    // "InGameId" is what a completed purchase records.
-    engine::Json buyAsset;
+    // The hero's product; null when it has none.
+    std::shared_ptr<PurchaseAsset> buyAsset;
     CurrencyItemsData buyCurrency;
     engine::TemplateRef levelTemplate;    // the hero's battle unit
     engine::TemplateRef previewTemplate;  // the lobby preview

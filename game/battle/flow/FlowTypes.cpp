@@ -15,6 +15,7 @@
 #include "game/battle/flow/MetaCurrency.h"
 #include "game/core/Condition.h"
 #include "game/core/GameSettings.h"
+#include "game/core/PurchaseAsset.h"
 #include "game/perks/APerk.h"
 
 namespace varnok {

@@ -150,6 +150,24 @@ TEST_F(ConditionTest, ComparisonsReadTheSavedGame) {
   EXPECT_TRUE(Load(R"({"$type": "Condition_AnyChapterPackBuyed"})")->IsDone(context));
 }
 
+TEST_F(ConditionTest, IsPurchasedFollowsTheTakenProductsAndNeedsAProduct) {
+  auto taken = Load(R"({"$type": "Condition_IsPurchased", "purchaseAsset": {"$type": "PurchaseAsset", "InGameId": "starter"}})");
+  auto notTaken = Load(R"({"$type": "Condition_Not", "condition":
+      {"$type": "Condition_IsPurchased", "purchaseAsset": {"$type": "PurchaseAsset", "InGameId": "starter"}}})");
+  EXPECT_FALSE(taken->IsDone(context));
+  EXPECT_TRUE(notTaken->IsDone(context));
+  context.state.PurchasesState.GeneralCompletePurchases = {"hero", "starter"};
+  EXPECT_TRUE(taken->IsDone(context));
+  EXPECT_FALSE(notTaken->IsDone(context));
+
+  const std::string errors = test::LoadErrors({
+      {"no_product", R"({"$type": "Condition_IsPurchased", "purchaseAsset": null})"},
+      {"no_id", R"({"$type": "PurchaseAsset", "InGameId": ""})"},
+  });
+  EXPECT_NE(errors.find("no_product"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("no_id"), std::string::npos) << errors;
+}
+
 TEST_F(ConditionTest, PlayerHpNeedsAHero) {
   auto condition = Load(R"({"$type": "Condition_PlayerHp", "sign": "LessOrEqual", "percent": 0.5})");
   EXPECT_FALSE(condition->IsDone(context));  // the lobby: no hero
