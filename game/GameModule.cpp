@@ -11,6 +11,7 @@
 #include "game/perks/PerkTypesC.h"
 #include "game/services/ServiceTypes.h"
 #include "game/ui/UIShellTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/shop/rewards/RewardTypes.h"
 #include "game/ui/battle/BattleScreenTypes.h"
 #include "game/ui/lobby/LobbyScreenTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   RegisterPerkTypesC();
   RegisterBattleScreenTypes();
   RegisterRewardTypes();
+  RegisterShopTypes();
   RegisterLobbyScreenTypes();
   RegisterBattleUnitTypes();
   RegisterBattleFlowTypes();

@@ -12,11 +12,25 @@ const ConditionContext*& Installed() {
   return installed;
 }
 
+std::function<std::optional<bool>()>& ChapterPackProbe() {
+  static std::function<std::optional<bool>()> probe;
+  return probe;
+}
+
 }  // namespace
 
 const GameState& ConditionContext::State() const { return Facade::State(); }
 
 CurrencyHolder& ConditionContext::PlayerWallet() const { return PlayerHolder::Instance().CurrencyHolder(); }
+
+std::optional<bool> ConditionContext::AnyChapterPackAvailable() const {
+  const auto& probe = ChapterPackProbe();
+  return probe ? probe() : std::nullopt;
+}
+
+void ConditionContext::SetChapterPackProbe(std::function<std::optional<bool>()> probe) {
+  ChapterPackProbe() = std::move(probe);
+}
 
 const ConditionContext& ConditionContext::Current() {
   static const ConditionContext fallback;

@@ -36,8 +36,9 @@ class ConditionContext {
   virtual std::optional<bool> IsHeroOpen(int /*heroIndex*/) const { return std::nullopt; }
   // That hero's unlock price; null when the list has no such hero.
   virtual const CurrencyItemsData* HeroPrice(int /*heroIndex*/) const { return nullptr; }
-  // Whether the first live chapter-pack panel offers any pack; empty without a panel.
-  virtual std::optional<bool> AnyChapterPackAvailable() const { return std::nullopt; }
+  // Whether the first live chapter-pack panel offers any pack; empty without a panel. The
+  // shop installs the probe that answers it (SetChapterPackProbe).
+  virtual std::optional<bool> AnyChapterPackAvailable() const;
 
   // Attaches `handler` to the current hero's event; an empty subscription without a hero.
   virtual engine::Subscription SubscribeHero(HeroSignal /*signal*/, std::function<void()> /*handler*/) const {
@@ -48,6 +49,8 @@ class ConditionContext {
   static const ConditionContext& Current();
   // Installs `context` (null restores the default); it must outlive its installation.
   static void SetCurrent(const ConditionContext* context);
+  // What AnyChapterPackAvailable asks; unset, it answers empty.
+  static void SetChapterPackProbe(std::function<std::optional<bool>()> probe);
 };
 
 }  // namespace varnok

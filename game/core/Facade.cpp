@@ -1,9 +1,15 @@
 #include "game/core/Facade.h"
 
+#include "game/core/GameSettings.h"
 #include "game/core/GameStateManager.h"
 
 namespace varnok {
 
 GameState& Facade::State() { return GameStateManager::GameState(); }
+
+std::shared_ptr<const PurchaseSettings> Facade::SettingsPurchase() {
+  const std::shared_ptr<const GameSettings> settings = Settings();
+  return settings ? settings->PurchaseSettings : nullptr;
+}
 
 }  // namespace varnok

@@ -8,7 +8,8 @@
 namespace varnok {
 
 class GameManager;
-struct GameSettings;
+class GameSettings;
+class PurchaseSettings;
 
 class Facade {
  public:
@@ -18,6 +19,8 @@ class Facade {
   static GameManager* GM();
   // The root settings asset. Defined with the battle flow, which loads it.
   static std::shared_ptr<const GameSettings> Settings();
+  // The shop and offer settings of the root settings; null without them.
+  static std::shared_ptr<const PurchaseSettings> SettingsPurchase();
 };
 
 }  // namespace varnok

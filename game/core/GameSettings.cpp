@@ -13,6 +13,8 @@
 #include "game/core/CurrencyConfig.h"
 #include "game/perks/APerk.h"
 #include "game/services/AnalyticsSettings.h"
+#include "game/shop/config/PurchaseSettings.h"
+#include "game/shop/config/ShopConfig.h"
 
 namespace varnok {
 

@@ -21,6 +21,8 @@ class APerk;
 class CharacterInfos;
 class CurrencyConfig;
 class LevelsConfig;
+class PurchaseSettings;
+class ShopConfig;
 struct AnalyticsSettings;
 struct UnitsConfig;
 struct WavesConfig;
@@ -59,7 +61,7 @@ class GameSettings {
   float DefaultGlobalCurrencyExpMultiplier = 1;
   float DefaultGlobalCoreCurrencyMultiplier = 1;
   float DefaultGlobalMetaCurrencyMultiplier = 1;
-  engine::Json PurchaseSettings;
+  std::shared_ptr<::varnok::PurchaseSettings> PurchaseSettings;
   std::shared_ptr<::varnok::AnalyticsSettings> AnalyticsSettings;
   engine::Json itemSlotData;
   // Seconds the battle clock moves back when a saved battle resumes.
@@ -71,7 +73,7 @@ class GameSettings {
   engine::Json ItemsConfig;
   engine::Json ItemSetsConfig;
   engine::Json ItemRarityConfig;
-  engine::Json ShopConfig;
+  std::shared_ptr<::varnok::ShopConfig> ShopConfig;
   std::shared_ptr<::varnok::LevelsConfig> LevelsConfig;
   std::shared_ptr<::varnok::UnitsConfig> UnitsConfig;  // table import only
   std::shared_ptr<::varnok::WavesConfig> WavesConfig;  // table import only

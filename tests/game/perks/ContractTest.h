@@ -152,7 +152,7 @@ class PerkBattleTest : public ::testing::Test {
     if (made) return dir.path();
     const std::filesystem::path source = VARNOK_ASSETS_DIR;
     std::filesystem::copy(source / "Settings.json", dir.path() / "Settings.json");
-    for (const char* part : {"battle", "units", "services", "scenes"})
+    for (const char* part : {"battle", "units", "services", "shop", "scenes"})
       std::filesystem::copy(source / part, dir.path() / part, std::filesystem::copy_options::recursive);
     // The simulator's scene names perks this content leaves out.
     std::filesystem::remove(dir.path() / "scenes" / "simulator.json");

@@ -125,11 +125,12 @@ const std::filesystem::path& TestAssetsDir() {
     // so these tests boot whatever state their types are in.
     const std::filesystem::path source = VARNOK_ASSETS_DIR;
     std::filesystem::copy(source / "Settings.json", dir.path() / "Settings.json");
-    for (const char* part : {"battle", "units", "services", "scenes", "items", "upgrades", "ui", "perks"})
+    for (const char* part : {"battle", "units", "services", "shop", "scenes", "items", "upgrades", "ui", "perks"})
       std::filesystem::copy(source / part, dir.path() / part, std::filesystem::copy_options::recursive);
     // The screens stay out: the battle talks to them through the screens seam.
     std::filesystem::remove_all(dir.path() / "ui" / "lobby");
     std::filesystem::remove_all(dir.path() / "ui" / "battle");
+    std::filesystem::remove_all(dir.path() / "ui" / "shop");
     KeepBattleScene(dir.path() / "scenes" / "main.json");
     WriteTestPerks(dir.path());
     made = true;
