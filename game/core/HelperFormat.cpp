@@ -4,38 +4,15 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 
-#include "engine/log/Log.h"
-#include "game/core/Saturate.h"
+#include "engine/ui/text/NumberFormat.h"
 
 namespace varnok::Helper {
 
-std::string FormatTime(std::chrono::seconds ts) {
-  const int64_t total = ts.count();
-  const int64_t days = total / 86400;
-  const int64_t hours = total / 3600 % 24;
-  const int64_t minutes = total / 60 % 60;
-  const int64_t seconds = total % 60;
-  if (days > 0) return fmt::format("{}d:{}h", days, hours);
-  if (hours <= 0) return fmt::format("{}m:{}s", minutes, seconds);
-  return fmt::format("{}h:{}m", hours, minutes);
-}
+std::string FormatTime(std::chrono::seconds ts) { return engine::FormatTime(static_cast<double>(ts.count())); }
 
-std::string AsTime(float time, std::string_view fStr) {
-  const int s = SaturateToInt(time);
-  const int minutes = s / 60;
-  const int seconds = s % 60;
-  const int milliseconds =
-      SaturateToInt((static_cast<double>(time) - minutes * 60.0 - seconds) * 1000.0);
-  try {
-    return fmt::format(fmt::runtime(fStr), minutes, seconds, milliseconds);
-  } catch (const fmt::format_error& error) {
-    engine::LogError("AsTime: bad format \"{}\": {}", fStr, error.what());
-    return std::string(fStr);
-  }
-}
+std::string AsTime(float time, std::string_view fStr) { return engine::AsTime(time, fStr); }
 
 int ToInt(std::string_view s, int defaultValue) {
   if (s.empty()) return defaultValue;

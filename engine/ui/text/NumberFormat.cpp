@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -200,6 +201,16 @@ void WarnOnce(std::string_view what, std::string_view format) {
     if (!warned.insert(key).second) return;
   }
   LogWarning("{} in format \"{}\"", what, format);
+}
+
+// Towards zero into T, clamped to its range (NaN gives 0): a timer read from a wild float
+// still shows digits instead of whatever an out-of-range cast would give.
+template <class T>
+T Truncate(double value) {
+  if (!(value == value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  return static_cast<T>(value);
 }
 
 // A standard format is one letter with an optional precision: "F1", "N0", "P", "D2".
@@ -528,7 +539,7 @@ std::string FormatComposite(std::string_view format, std::initializer_list<Forma
 
 std::string FormatTime(double totalSeconds) {
   constexpr std::int64_t kTicksPerSecond = 10'000'000;
-  const auto ticks = static_cast<std::int64_t>(std::trunc(totalSeconds * kTicksPerSecond));
+  const auto ticks = Truncate<std::int64_t>(totalSeconds * kTicksPerSecond);
   const std::int64_t days = ticks / (kTicksPerSecond * 86400);
   const std::int64_t hours = ticks / (kTicksPerSecond * 3600) % 24;
   const std::int64_t minutes = ticks / (kTicksPerSecond * 60) % 60;
@@ -539,10 +550,11 @@ std::string FormatTime(double totalSeconds) {
 }
 
 std::string AsTime(float seconds, std::string_view format) {
-  const int whole = static_cast<int>(seconds);
+  const int whole = Truncate<int>(seconds);
   const int minutes = whole / 60;
   const int rest = whole % 60;
-  const int milliseconds = static_cast<int>((seconds - static_cast<float>(minutes * 60) - static_cast<float>(rest)) * 1000.0f);
+  const int milliseconds =
+      Truncate<int>((seconds - static_cast<float>(minutes) * 60.0f - static_cast<float>(rest)) * 1000.0f);
   return FormatComposite(format, minutes, rest, milliseconds);
 }
 

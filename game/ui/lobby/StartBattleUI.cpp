@@ -18,8 +18,7 @@ void StartBattleUI::Start() {
 }
 
 std::string StartBattleUI::RecordText(float seconds) const {
-  const int whole = SaturateToInt(seconds);
-  return timeRecordPrefix + engine::FormatComposite("{0:D2}:{1:D2}", whole / 60, whole % 60);
+  return timeRecordPrefix + engine::AsTime(seconds, "{0:D2}:{1:D2}");
 }
 
 void StartBattleUI::UpdateView() {

@@ -26,11 +26,17 @@ TEST(HelperFormat, FormatTimeShowsTheTwoLargestParts) {
   EXPECT_EQ(Helper::FormatTime(std::chrono::milliseconds(61999)), "1m:1s");
 }
 
+// The timer formats of the battle screen and the end popups are composite formats whose
+// custom numeric pictures pad with zeros.
 TEST(HelperFormat, AsTimeSplitsMinutesSecondsAndMilliseconds) {
-  EXPECT_EQ(Helper::AsTime(125.5f, "{0:02}:{1:02}"), "02:05");
+  EXPECT_EQ(Helper::AsTime(125.5f, "{0:00}:{1:00}"), "02:05");
+  EXPECT_EQ(Helper::AsTime(125.5f, "{0:D2}:{1:D2}"), "02:05");
+  EXPECT_EQ(Helper::AsTime(7384.0f, "{0:00}:{1:00}"), "123:04");
   EXPECT_EQ(Helper::AsTime(125.5f, "{0}:{1}.{2}"), "2:5.500");
   EXPECT_EQ(Helper::AsTime(59.25f, "{1}s {2}ms"), "59s 250ms");
   EXPECT_EQ(Helper::AsTime(1, "{3}"), "{3}");  // a bad format comes back as written
+  // A wild clock still reads as digits: whole seconds clamp at the int range.
+  EXPECT_EQ(Helper::AsTime(1e12f, "{0}:{1:00}"), "35791394:07");
 }
 
 TEST(HelperFormat, ToIntParsesOrFallsBack) {
