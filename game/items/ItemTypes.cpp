@@ -216,11 +216,6 @@ void DescribeUpgrades() {
       .Field("displayMod", &UpgradeData::displayMod)
       .Check([](const UpgradeData& row, CheckContext& ctx) {
         RejectUnknownStat(row._statType, "/_statType", ctx);
-        try {
-          (void)fmt::format(fmt::runtime(row.formatStr), 1.0f);
-        } catch (const fmt::format_error&) {
-          ctx.Error("/formatStr", "a format with one number argument", fmt::format("\"{}\"", row.formatStr));
-        }
       });
   Describe<UpgradesList>("UpgradesList").Field("upgradeData", &UpgradesList::upgradeData);
   Describe<UpgradesConfig>("UpgradesConfig")

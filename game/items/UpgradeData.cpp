@@ -1,13 +1,11 @@
 #include "game/items/UpgradeData.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
 
-#include "engine/log/Log.h"
+#include "engine/ui/text/NumberFormat.h"
 #include "game/GameApp.h"
 #include "game/core/GameConstants.h"
 #include "game/core/PlayerHolder.h"
@@ -113,15 +111,7 @@ bool UpgradeData::IsMax(bool isStatic) const {
   return GetValue(level) >= valueMax;
 }
 
-std::string UpgradeData::FormatValue(float value) const {
-  const float shown = value * displayMod;
-  try {
-    return fmt::format(fmt::runtime(formatStr), shown);
-  } catch (const fmt::format_error& error) {
-    engine::LogError("Upgrade {}: bad format \"{}\": {}", name, formatStr, error.what());
-    return fmt::format("{}", shown);
-  }
-}
+std::string UpgradeData::FormatValue(float value) const { return engine::FormatComposite(formatStr, value * displayMod); }
 
 // --- UpgradesList, UpgradesConfig -------------------------------------------------------
 

@@ -57,7 +57,7 @@ class UpgradeData {
   float valueStep = 0;
   float valueMax = 0;  // 0: no cap
   std::shared_ptr<engine::Sprite> icon;
-  std::string formatStr = "{0}";  // fmt format of the shown value, argument 0
+  std::string formatStr = "{0}";  // composite format of the shown value, argument 0: "{0:F1}", "+{0:0}%"
   float displayMod = 1;           // the shown value is the value times this
   PriceCache coreCostCache;
   PriceCache metaCostCache;
@@ -87,8 +87,8 @@ class UpgradeData {
   // The capped value at the lobby level (isStatic) or at lobby + battle level has reached
   // a set valueMax. Never true without a cap.
   bool IsMax(bool isStatic) const;
-  // The shown value: FormatStr applied to value × DisplayMod; a bad format is logged and
-  // the number shown plainly.
+  // The shown value: FormatStr applied to value × DisplayMod. A malformed item of the
+  // format is logged and shown as written, so a typo shows on the button.
   std::string FormatValue(float value) const;
 };
 

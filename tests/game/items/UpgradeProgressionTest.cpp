@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "game/items/UpgradeData.h"
 
 namespace varnok {
@@ -75,6 +76,35 @@ TEST(UpgradeValues, StepsGrowByTheMultiplierAndStopAtTheCap) {
   for (int level = 0; level < 7; ++level) EXPECT_FLOAT_EQ(row.GetValue(level), expected[level]) << level;
   row.valueMax = 0;  // no cap
   EXPECT_GT(row.GetValue(6), 150);
+}
+
+// Upgrade rows carry composite formats ("{0:F1}", "{0:P0}", "+{0:0}%"), the same the
+// screens' other texts use, applied to the value times displayMod.
+TEST(UpgradeValues, TheShownValueIsTheCompositeFormatOfTheScaledValue) {
+  struct Case {
+    const char* format;
+    float displayMod, value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"{0:F1}", 1, 3, "3.0"},          {"x{0:F2}", 1, 1.04f, "x1.04"},  {"{0:P0}", 1, 0.05f, "5%"},
+      {"+{0:0}%", 100, 0.05f, "+5%"},  {"{0:F2}/s", 1, 0.5f, "0.50/s"}, {"+{0:0}", 1, 2.5f, "+3"},
+      {"{0}", 1, 0.1f, "0.1"},
+  };
+  for (const Case& c : cases) {
+    UpgradeData row;
+    row.formatStr = c.format;
+    row.displayMod = c.displayMod;
+    EXPECT_EQ(row.FormatValue(c.value), c.shown) << c.format;
+  }
+}
+
+TEST(UpgradeValues, ABadFormatIsShownAsWrittenAndLogged) {
+  engine::LogCapture log;
+  UpgradeData row;
+  row.formatStr = "{1:F1} dmg";  // no argument 1
+  EXPECT_EQ(row.FormatValue(3), "{1:F1} dmg");
+  EXPECT_TRUE(log.Contains("{1:F1} dmg", engine::LogLevel::Warning));
 }
 
 // Worker threads read the battle prices while others ask for ever longer ladders; every

@@ -183,6 +183,18 @@ TEST_F(UpgradeScreens, AScaledRowShowsItsValueTimesDisplayMod) {
   EXPECT_FALSE(Shown(kLobby + "Tier2/BonusCoin"));  // locked: hidden
 }
 
+// Every button of the lobby shows its row's own format of the level-0 value.
+TEST_F(UpgradeScreens, EachLobbyButtonShowsItsRowsFormat) {
+  const std::pair<const char*, const char*> shown[] = {
+      {"Tier0/Damage", "3.0"},   {"Tier0/Speed", "x1.00"},    {"Tier0/HP", "100"},
+      {"Tier0/HPRegen", "0.50/s"}, {"Tier0/Crit", "5%"},      {"Tier0/CritMult", "x1.5"},
+      {"Tier1/Range", "9.00"},   {"Tier1/RangeDamage", "+0.0%"}, {"Tier1/DefMult", "0%"},
+      {"Tier2/WaveCoin", "+0"},  {"Tier3/FreeAttack", "0%"},
+  };
+  OpenLobby();
+  for (const auto& [button, text] : shown) EXPECT_EQ(TextOf(kLobby + button + "/Value"), text) << button;
+}
+
 TEST_F(UpgradeScreens, TheTutorialLockDisablesTheButton) {
   Wallet().Add(kMeta, 100);
   OpenLobby();
