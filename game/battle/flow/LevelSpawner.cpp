@@ -96,7 +96,9 @@ Enemy* LevelSpawner::CreateEnemy(const engine::TemplateRef& unitTemplate, EnemyS
 
 void LevelSpawner::ApplyUnitData(Enemy& enemy, const UnitData& data) const {
   Stats& base = enemy.BaseStats();
-  base[StatType::MaxHp] = data.Hp;
+  // A row without health (a boss row may leave it 0) keeps the template's: an enemy at 0
+  // would die on its first hit. Its damage and kill values still come from the row.
+  if (data.Hp > 0) base[StatType::MaxHp] = data.Hp;
   base[StatType::BonusDamage] = data.Dmg;
   enemy.SetBaseKillExp(data.Exp);
   enemy.SetBaseKillCoreCurrency(data.KillCoreCurrency);
@@ -217,8 +219,7 @@ void LevelSpawner::TrySpawnBoss(float timer, const std::shared_ptr<BattleControl
       ++state->BossSpawned;
       continue;
     }
-    // A boss row without values (Hp 0) keeps its template's own.
-    if (_hasLevelInfo && boss->unitData.Hp > 0) ApplyUnitData(*enemy, boss->unitData);
+    if (_hasLevelInfo) ApplyUnitData(*enemy, boss->unitData);
     enemy->Setup(BattleSide::Enemy, bc, boss->IsBoss(), mult);
     enemy->BattleStart();
 

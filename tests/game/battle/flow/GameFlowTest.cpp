@@ -6,6 +6,7 @@
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/AssetsManager.h"
 #include "game/battle/flow/Level.h"
+#include "game/battle/flow/LevelInfo.h"
 #include "game/battle/flow/LevelsConfig.h"
 #include "game/battle/flow/MetaCurrency.h"
 #include "game/battle/units/BattleController.h"
@@ -188,6 +189,46 @@ TEST_F(FlowTest, BossComesWhenTheClockStopsExactlyOnItsWaveEnd) {
   EXPECT_EQ(Battle().WinWaves, 2);
   driver->Step(kDt);
   EXPECT_EQ(level.LevelState(), LevelState::BossStage);
+}
+
+// A boss row may leave its health at 0 to keep the template's; its damage and kill values
+// apply all the same. A row with health sets that too.
+TEST_F(FlowTest, ABossRowWithoutHealthKeepsTheTemplatesButAppliesTheRest) {
+  Boot();
+  LevelInfo& info = AssetsManager::Settings()->LevelsConfig->Levels.at(0);
+  ASSERT_EQ(info.SpawnBossData.size(), 1u);
+  UnitData& row = info.SpawnBossData[0].unitData;
+  row.Hp = 0;
+  row.Dmg = 2.5f;
+  row.Exp = 7;
+  row.KillCoreCurrency = 9;
+  row.KillMetaCurrency = 3;
+  SpawnDataBoss withHealth = info.SpawnBossData[0];
+  withHealth.unitData.Hp = 55;
+  withHealth.unitData.Exp = 8;
+  info.SpawnBossData.push_back(withHealth);
+  driver->Step(kDt);
+
+  Battle().WinWaves = 2;
+  Gm().Level->UpdateCurrentWaveData();
+  Gm().bc->RemoveAllEnemy();
+  Battle().Timer = 80;
+  driver->Step(kDt);
+  ASSERT_EQ(Battle().BossSpawned, 2);
+  std::vector<Enemy*> bosses;
+  for (Unit* unit : Gm().bc->GetEnemyAll(BattleSide::Friend))
+    if (auto* enemy = dynamic_cast<Enemy*>(unit)) bosses.push_back(enemy);
+  ASSERT_EQ(bosses.size(), 2u);
+  std::sort(bosses.begin(), bosses.end(), [](Enemy* a, Enemy* b) { return a->killExp < b->killExp; });
+
+  Enemy& keeps = *bosses[0];
+  EXPECT_FLOAT_EQ(keeps.BaseStats().MaxHp(), 150);  // the ogre template's
+  EXPECT_FLOAT_EQ(keeps.BaseStats().BonusDamage(), 2.5f);
+  EXPECT_FLOAT_EQ(keeps.killExp, 7);
+  EXPECT_FLOAT_EQ(keeps.killCoreCurrency, 9);
+  EXPECT_FLOAT_EQ(keeps.killMetaCurrency, 3);
+  EXPECT_GT(keeps.HPTotal(), 0);
+  EXPECT_FLOAT_EQ(bosses[1]->BaseStats().MaxHp(), 55);
 }
 
 TEST_F(FlowTest, ExperienceLevelsOfferPerksOneAfterTheOther) {
