@@ -1,8 +1,12 @@
 #include "game/battle/BattleSession.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "game/GameApp.h"
+#include "game/core/Facade.h"
+#include "game/core/GameSettings.h"
 #include "game/core/Saturate.h"
 
 namespace varnok {
@@ -27,27 +31,36 @@ std::shared_ptr<CurrenciesState> CurrenciesOf(const std::shared_ptr<BattleSessio
 
 }  // namespace
 
-BattleSession::BattleSession(std::shared_ptr<BattleSessionState> state, const engine::AssetDatabase& assets)
+BattleSession::BattleSession(std::shared_ptr<BattleSessionState> state, const engine::AssetDatabase& assets,
+                             const std::vector<std::shared_ptr<APerk>>& perks)
     : _state(OrNew(std::move(state))), _currencyHolder(CurrenciesOf(_state)), assets_(&assets) {
-  ResolvePerks();
+  ResolvePerks(perks);
 }
 
 BattleSession::BattleSession(std::shared_ptr<BattleSessionState> state)
     : _state(OrNew(std::move(state))), _currencyHolder(CurrenciesOf(_state)), assets_(BootedAssets()) {
-  ResolvePerks();
+  const std::shared_ptr<const GameSettings> settings = Facade::Settings();
+  ResolvePerks(settings ? settings->Perks : std::vector<std::shared_ptr<APerk>>{});
 }
 
-void BattleSession::ResolvePerks() {
+void BattleSession::ResolvePerks(const std::vector<std::shared_ptr<APerk>>& perks) {
+  if (_state->Perks.empty()) return;
+  // Each listed perk's name, looked up once rather than once per saved name.
+  std::vector<std::string> names;
+  names.reserve(perks.size());
+  for (const std::shared_ptr<APerk>& perk : perks) names.push_back(perk && assets_ ? perk->AssetName(*assets_) : "");
+
   std::vector<std::string> kept;
   kept.reserve(_state->Perks.size());
   for (const std::string& name : _state->Perks) {
-    std::shared_ptr<APerk> perk = assets_ ? assets_->TryGet<APerk>(name) : nullptr;
-    if (!perk) {
-      engine::LogWarning("BattleSession: saved perk \"{}\" matches no perk asset; dropped from the battle", name);
+    const auto found = name.empty() ? names.end() : std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+      engine::LogWarning("BattleSession: saved perk \"{}\" matches no perk of the settings; dropped from the battle",
+                         name);
       continue;
     }
     kept.push_back(name);
-    _perks.push_back(std::move(perk));
+    _perks.push_back(perks[static_cast<size_t>(found - names.begin())]);
   }
   _state->Perks = std::move(kept);
 }

@@ -2,11 +2,13 @@
 // The live view of one battle over its saved record: the perk objects taken, the stat
 // bonuses perks add while they act, what the perks keep between frames (so nothing of it
 // outlives the battle), and a wallet over the battle's collected currencies. The record keeps
-// perks by asset name; the session resolves the names to the perk assets once, when it is
-// made, and keeps both lists in the same order from then on.
+// perks by asset name; the session resolves the names once, when it is made, to the first
+// perk of the settings' perk list with that name, and keeps both lists in the same order
+// from then on.
 //
-// A saved name that resolves to no perk asset (a perk removed from the game since the save)
-// is dropped from both lists and logged, so nothing that walks the perks meets a hole.
+// A saved name that resolves to no listed perk (a perk removed from the game, or from the
+// settings' list, since the save) is dropped from both lists and logged, so nothing that
+// walks the perks meets a hole.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +26,11 @@ namespace varnok {
 
 class BattleSession {
  public:
-  // Perk names resolve through `assets`, which must outlive the session.
-  BattleSession(std::shared_ptr<BattleSessionState> state, const engine::AssetDatabase& assets);
-  // The same through the booted game's assets.
+  // Saved names resolve among `perks` (the settings' perk list), each perk named by its
+  // path in `assets`, which must outlive the session.
+  BattleSession(std::shared_ptr<BattleSessionState> state, const engine::AssetDatabase& assets,
+                const std::vector<std::shared_ptr<APerk>>& perks);
+  // The same through the booted game's assets and settings.
   explicit BattleSession(std::shared_ptr<BattleSessionState> state);
 
   BattleSessionState& State() const { return *_state; }
@@ -55,7 +59,7 @@ class BattleSession {
   PerkRuntimes& Runtimes() { return _runtimes; }
 
  private:
-  void ResolvePerks();
+  void ResolvePerks(const std::vector<std::shared_ptr<APerk>>& perks);
   int Collected(const std::string& currency);
 
   std::shared_ptr<BattleSessionState> _state;

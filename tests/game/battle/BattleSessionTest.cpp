@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,50 +36,59 @@ class BattleSessionTest : public testing::Test {
         {"perks/saw_1", R"({"$type": "TestPerk", "title": "saw 1"})"},
         {"perks/saw_2", R"({"$type": "TestPerk", "title": "saw 2", "followPerk": {"$ref": "perks/saw_1"}})"},
         {"perks/mine_1", R"({"$type": "TestPerk", "title": "mine 1"})"},
+        {"perks/unlisted", R"({"$type": "TestPerk", "title": "unlisted"})"},
         {"items/sword", R"({"$type": "NotAPerk", "value": 3})"},
     })) << assets.ErrorReport();
+    // The settings' perk list: every perk but "perks/unlisted".
+    listed = {Perk("perks/saw_1"), Perk("perks/saw_2"), Perk("perks/mine_1")};
     gCalls.clear();
   }
 
   std::shared_ptr<APerk> Perk(const char* path) { return assets.Get<APerk>(path); }
+  std::unique_ptr<BattleSession> Session(std::shared_ptr<BattleSessionState> state) {
+    return std::make_unique<BattleSession>(std::move(state), assets, listed);
+  }
 
   engine::AssetDatabase assets;
+  std::vector<std::shared_ptr<APerk>> listed;
 };
 
-TEST_F(BattleSessionTest, SavedPerkNamesThatResolveToNoPerkAreDropped) {
+// Saved names resolve only among the settings' perks: a perk asset the settings no longer
+// list counts as gone, like a removed asset or one that is not a perk.
+TEST_F(BattleSessionTest, SavedPerkNamesThatResolveToNoListedPerkAreDropped) {
   auto state = std::make_shared<BattleSessionState>();
-  state->Perks = {"perks/saw_1", "perks/removed_long_ago", "items/sword", "perks/mine_1", ""};
+  state->Perks = {"perks/saw_1", "perks/removed_long_ago", "items/sword", "perks/unlisted", "perks/mine_1", ""};
   engine::LogCapture log;
 
-  BattleSession session(state, assets);
+  auto session = Session(state);
 
-  EXPECT_EQ(session.GetPerks(), (std::vector<std::shared_ptr<APerk>>{Perk("perks/saw_1"), Perk("perks/mine_1")}));
+  EXPECT_EQ(session->GetPerks(), (std::vector<std::shared_ptr<APerk>>{Perk("perks/saw_1"), Perk("perks/mine_1")}));
   // The record drops them too, so the two lists stay aligned and the next save is clean.
   EXPECT_EQ(state->Perks, (std::vector<std::string>{"perks/saw_1", "perks/mine_1"}));
-  EXPECT_TRUE(log.Contains("\"perks/removed_long_ago\" matches no perk asset", engine::LogLevel::Warning));
-  EXPECT_TRUE(log.Contains("\"items/sword\" matches no perk asset", engine::LogLevel::Warning));
+  for (const char* gone : {"\"perks/removed_long_ago\"", "\"items/sword\"", "\"perks/unlisted\""})
+    EXPECT_TRUE(log.Contains(std::string(gone) + " matches no perk of the settings", engine::LogLevel::Warning)) << gone;
 }
 
 TEST_F(BattleSessionTest, AddedPerksAreSavedByAssetNameAndResolveOnResume) {
   auto state = std::make_shared<BattleSessionState>();
   {
-    BattleSession session(state, assets);
-    session.AddPerk(Perk("perks/saw_1"));
-    session.AddPerk(Perk("perks/mine_1"));
-    session.AddPerk(Perk("perks/saw_2"));
+    auto session = Session(state);
+    session->AddPerk(Perk("perks/saw_1"));
+    session->AddPerk(Perk("perks/mine_1"));
+    session->AddPerk(Perk("perks/saw_2"));
     EXPECT_TRUE(gCalls.empty());  // adding is not applying
   }
   EXPECT_EQ(state->Perks, (std::vector<std::string>{"perks/saw_1", "perks/mine_1", "perks/saw_2"}));
 
-  BattleSession resumed(state, assets);
-  EXPECT_EQ(resumed.GetPerks(), (std::vector<std::shared_ptr<APerk>>{Perk("perks/saw_1"), Perk("perks/mine_1"),
+  auto resumed = Session(state);
+  EXPECT_EQ(resumed->GetPerks(), (std::vector<std::shared_ptr<APerk>>{Perk("perks/saw_1"), Perk("perks/mine_1"),
                                                                      Perk("perks/saw_2")}));
 }
 
 TEST_F(BattleSessionTest, CollectedCurrenciesAreTruncatedWholeAmounts) {
   auto state = std::make_shared<BattleSessionState>();
   state->CurrenciesState.CurrencyDictionary["Meta"] = 7.5;
-  BattleSession session(state, assets);
+  BattleSession session(state, assets, listed);
 
   // The wallet works on the record itself, so what it collects is saved with the battle.
   EXPECT_EQ(&session.CurrencyHolder().State(), &state->CurrenciesState);
@@ -90,7 +100,7 @@ TEST_F(BattleSessionTest, CollectedCurrenciesAreTruncatedWholeAmounts) {
 }
 
 TEST_F(BattleSessionTest, RemovingPerksGoesFrontFirstAndStopsOnlyActiveOnes) {
-  BattleSession session(std::make_shared<BattleSessionState>(), assets);
+  BattleSession session(std::make_shared<BattleSessionState>(), assets, listed);
   for (const char* path : {"perks/saw_1", "perks/mine_1", "perks/saw_2"}) {
     session.AddPerk(Perk(path));
     session.GetPerks().back()->Apply();

@@ -186,7 +186,8 @@ class ItemsFixture : public SaveFixture {
   FakeBattle& StartBattle(std::vector<StatData> stats = {{StatType::MaxHp, 100}}) {
     battle = std::make_shared<FakeBattle>();
     battle->bc = std::make_shared<BattleController>(std::make_shared<UnitSettings>());
-    battle->session = std::make_shared<BattleSession>(std::make_shared<BattleSessionState>(), noPerks);
+    battle->session = std::make_shared<BattleSession>(std::make_shared<BattleSessionState>(), noPerks,
+                                                      std::vector<std::shared_ptr<APerk>>{});
     engine::GameObject* heroObject = engine::GameObject::Create("Hero");
     Unit* hero = heroObject->AddComponent<Unit>();
     hero->_statDatas = std::move(stats);

@@ -100,6 +100,16 @@ void WriteTestPerks(const std::filesystem::path& root) {
   perk("u0", "b0", "Battle", 0, true);
 }
 
+// The settings list every perk a battle may take; a resumed battle finds its perks there.
+void ListTestPerks(const std::filesystem::path& settingsPath) {
+  std::ifstream in(settingsPath);
+  nlohmann::ordered_json settings = nlohmann::ordered_json::parse(in);
+  in.close();
+  for (const char* name : {"a0", "a1", "a2", "b0", "e0", "u0"})
+    settings["Perks"].push_back({{"$ref", std::string("perks_test/") + name}});
+  std::ofstream(settingsPath) << settings.dump(2);
+}
+
 // The main scene with only what a battle needs: the camera, the world, the lobby scenery
 // and the game-flow manager, as the real scene has them.
 void KeepBattleScene(const std::filesystem::path& path) {
@@ -133,6 +143,7 @@ const std::filesystem::path& TestAssetsDir() {
     std::filesystem::remove_all(dir.path() / "ui" / "shop");
     KeepBattleScene(dir.path() / "scenes" / "main.json");
     WriteTestPerks(dir.path());
+    ListTestPerks(dir.path() / "Settings.json");
     made = true;
   }
   return dir.path();
