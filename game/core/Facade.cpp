@@ -2,10 +2,13 @@
 
 #include "game/core/GameSettings.h"
 #include "game/core/GameStateManager.h"
+#include "game/core/PlayerHolder.h"
 
 namespace varnok {
 
 GameState& Facade::State() { return GameStateManager::GameState(); }
+
+PlayerHolder& Facade::Player() { return PlayerHolder::Instance(); }
 
 std::shared_ptr<const PurchaseSettings> Facade::SettingsPurchase() {
   const std::shared_ptr<const GameSettings> settings = Settings();
