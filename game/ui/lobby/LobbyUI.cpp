@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/ui/lobby/InventoryUI.h"
 #include "game/ui/lobby/LobbyServices.h"
@@ -113,6 +114,18 @@ void LobbyUI::UpdateSubscribeButtons() {
 
 void LobbyUI::OnTabPress(int n) {
   if (engine::PageView* pages = horizontalScrollSnap.get()) pages->GoToPage(n);
+}
+
+void LobbyUI::ShowUpgradesPage() {
+  engine::PageView* pages = horizontalScrollSnap.get();
+  const InventoryUI* page = inventory.get();
+  if (pages == nullptr || page == nullptr) return;
+  for (int i = 0; i < pages->pageCount(); ++i) {
+    if (pages->GetPage(i) == page->transform()) {
+      pages->GoToPage(i, false);
+      return;
+    }
+  }
 }
 
 void LobbyUI::OnPageChanged(int page) {

@@ -48,6 +48,8 @@ class LobbyUI : public UIComponent {
   // Refreshes what the subscription changes: the shop page and the battle page.
   void UpdateSubscribeButtons();
   void OnTabPress(int n);
+  // Turns at once to the upgrades-and-inventory page (the page holding `inventory`).
+  void ShowUpgradesPage();
 
   void OnPageChangeStarted() {}
   void OnPageChanged(int page);

@@ -19,6 +19,8 @@
 #include "game/services/AdsController.h"
 #include "game/ui/battle/LevelProgressBarUI.h"
 #include "game/ui/lobby/BattleLoot.h"
+#include "game/ui/lobby/LobbyUI.h"
+#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -130,12 +132,19 @@ engine::Routine RoundLose::AdsRewardCrt(int meta) {
   co_await BattleLoot::CountCrt(lootText, meta, meta + meta / 2, kAdsCountTime);
 }
 
-void RoundLose::BackToLobby() {
-  if (leaving_) return;
+bool RoundLose::BackToLobby() {
+  if (leaving_) return false;
   leaving_ = true;
   Hide();
   if (GameManager* gm = GameManager::Instance()) gm->ToLobby();
   StopAllRoutines();
+  return true;
+}
+
+void RoundLose::OnButton_Upgrades() {
+  if (!BackToLobby()) return;
+  UIMain* root = UIMain::main();
+  if (LobbyUI* lobby = root ? root->Get<LobbyUI>() : nullptr) lobby->ShowUpgradesPage();
 }
 
 }  // namespace varnok

@@ -2,7 +2,7 @@
 // The popup after the hero's death. Opening it pays the battle's Meta into the player's
 // wallet, once per battle, shows the time survived against the record (which it raises),
 // and offers an advert ("endRound") that adds half of the Meta again. Both of its buttons
-// go back to the lobby.
+// go back to the lobby, "Upgrades" on the lobby's upgrades page.
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -47,7 +47,8 @@ class RoundLose : public UIComponent {
   void Show() override;
   void OnButton_Ads();
   void OnButton_Battle() { BackToLobby(); }
-  void OnButton_Upgrades() { BackToLobby(); }
+  // Back to the lobby, on its upgrades page: the way to spend the loot on a stronger hero.
+  void OnButton_Upgrades();
 
   bool IsPopup() const override { return true; }
   void Prepare() override;
@@ -60,7 +61,8 @@ class RoundLose : public UIComponent {
   engine::Routine ShowCrt();
   engine::Routine AdsRewardCrt(int meta);
   void SetAdsShown(bool shown);
-  void BackToLobby();
+  // False when the popup is already on its way out.
+  bool BackToLobby();
   void ClearBadge();
 
   std::weak_ptr<BattleSession> paid_;

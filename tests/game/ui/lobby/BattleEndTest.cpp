@@ -2,6 +2,10 @@
 // level won and lost, and the pause popup's forfeit.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/ui/PageView.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/units/BattleController.h"
@@ -10,6 +14,7 @@
 #include "game/core/PlayerHolder.h"
 #include "game/services/FakeAdvertisingService.h"
 #include "game/services/ServicePlatform.h"
+#include "game/ui/lobby/TabHolder.h"
 #include "tests/game/ui/lobby/LobbyFixture.h"
 
 namespace varnok::test {
@@ -27,6 +32,20 @@ class BattleEndTest : public LobbyFixture {
     Unit* hero = Gm().Hero.get();
     ASSERT_NE(hero, nullptr);
     Gm().bc->ProcessDamage(nullptr, 1e9f, hero, "enemy");
+  }
+  // The lobby page in view and the selected tab, by name.
+  std::string LobbyPage() {
+    engine::GameObject* view = FindUI(*driver, PathOf("LobbyUI", "Pages"));
+    const engine::PageView* pages = view ? view->GetComponent<engine::PageView>() : nullptr;
+    const engine::RectTransform* page = pages ? pages->GetPage(pages->currentPage()) : nullptr;
+    return page ? page->gameObject()->name() : "<no page>";
+  }
+  std::string SelectedTab() {
+    engine::GameObject* bar = FindUI(*driver, PathOf("LobbyUI", "Tabs"));
+    const Lobby::TabHolder* tabs = bar ? bar->GetComponent<Lobby::TabHolder>() : nullptr;
+    int index = 0;
+    if (tabs == nullptr || !tabs->TryGetSelectIndex(index)) return "<none>";
+    return tabs->items[static_cast<size_t>(index)]->gameObject()->name();
   }
 };
 
@@ -138,6 +157,27 @@ TEST_F(BattleEndTest, ALostLevelShowsTheTimeAndTheLobbyTheLongestSurvived) {
   EXPECT_EQ(TextOf("RoundLose", "Panel/Record/Value"), "02:05");
   EXPECT_FALSE(Shown("RoundLose", "Panel/NewRecord"));
   EXPECT_FALSE(Shown("RoundLose", "Panel/Loot"));  // nothing collected
+}
+
+TEST_F(BattleEndTest, EachButtonOfTheDefeatLeadsToItsLobbyPage) {
+  StartLevelOne();
+  struct Case {
+    const char* button;
+    const char* page;
+  };
+  for (const Case c : {Case{"Panel/Battle", "Battle"}, Case{"Panel/Upgrades", "Upgrades"}}) {
+    SCOPED_TRACE(c.button);
+    if (!Gm().bc) StartBattleFromLobby();
+    KillHero();
+    ASSERT_TRUE(StepUntil([&] { return Visible("RoundLose"); }, 10));
+    StepSeconds(1);  // the popup has opened
+    ASSERT_TRUE(Press("RoundLose", c.button));
+    StepSeconds(1);
+    ASSERT_TRUE(Visible("LobbyUI"));
+    EXPECT_FALSE(Visible("RoundLose"));
+    EXPECT_EQ(LobbyPage(), c.page);
+    EXPECT_EQ(SelectedTab(), c.page);
+  }
 }
 
 TEST_F(BattleEndTest, ForfeitFromThePauseReturnsToTheLobbyWithNothingAndNoLoss) {
