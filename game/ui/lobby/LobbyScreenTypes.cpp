@@ -86,7 +86,8 @@ void DescribeLobby() {
       .Field("startBattle", &LobbyUI::startBattle)
       .Field("items", &LobbyUI::items)
       .Field("shopUI", &LobbyUI::shopUI)
-      .Field("heroesUI", &LobbyUI::heroesUI);
+      .Field("heroesUI", &LobbyUI::heroesUI)
+      .Field("settingsButton", &LobbyUI::settingsButton);
   Describe<UnlockUI>("UnlockUI")
       .Base<UIComponent>()
       .Field("img1", &UnlockUI::img1)

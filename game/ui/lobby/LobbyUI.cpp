@@ -8,6 +8,7 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/ui/lobby/InventoryUI.h"
 #include "game/ui/lobby/LobbyServices.h"
+#include "game/ui/lobby/SettingsUI.h"
 #include "game/ui/lobby/StartBattleUI.h"
 #include "game/ui/lobby/TabHolder.h"
 #include "game/ui/shell/DialogYN.h"
@@ -46,6 +47,12 @@ void LobbyUI::Prepare() {
   if (StartBattleUI* page = startBattle.get())
     if (engine::Button* button = page->_startBattleButton.get())
       Track(button->onClick.AddListener([this] { OnBattleStart(); }));
+  if (engine::Button* button = settingsButton.get())
+    Track(button->onClick.AddListener([] {
+      UIMain* root = UIMain::main();
+      if (SettingsUI* settings = root ? root->Get<SettingsUI>() : nullptr) settings->Show();
+      else engine::LogError("LobbyUI: no SettingsUI for the settings button to open");
+    }));
 }
 
 void LobbyUI::Start() {

@@ -4,13 +4,14 @@
 // whether to continue a battle the player left unfinished, refreshes its pages and puts
 // the game back to normal speed. Its battle button starts the next level one frame later,
 // from the game-flow manager (which stays active while the lobby is hidden), unless the
-// tutorial waits for the press itself.
+// tutorial waits for the press itself. Its settings button opens the settings popup.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/ui/shell/UIComponent.h"
 
 namespace engine {
+class Button;
 class PageView;
 }  // namespace engine
 
@@ -35,6 +36,8 @@ class LobbyUI : public UIComponent {
   engine::Ref<engine::GameObject> items;
   engine::Ref<engine::GameObject> shopUI;
   engine::Ref<engine::GameObject> heroesUI;
+  // Opens the settings popup.
+  engine::Ref<engine::Button> settingsButton;
 
   Lobby::TabHolder* TabHolder() const { return tabHolder.get(); }
   InventoryUI* Inventory() const { return inventory.get(); }

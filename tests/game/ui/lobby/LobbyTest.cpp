@@ -1,5 +1,5 @@
 // The lobby as a player meets it: where the game opens, the battle button, the question
-// about an unfinished battle, the tabs and their unlock reveal.
+// about an unfinished battle, the settings button, the tabs and their unlock reveal.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
@@ -120,6 +120,19 @@ TEST_F(ResumeTest, OkResumesTheSavedBattle) {
   EXPECT_EQ(Battle().Timer, 7);        // 12 s less the settings' 5 s step back
   EXPECT_EQ(State().BattleSessionState, nullptr);
   EXPECT_FALSE(Visible("LobbyUI"));
+}
+
+TEST_F(LobbyTest, TheSettingsButtonOpensTheSettingsAndCloseShutsThem) {
+  BootAt(1);
+  ASSERT_FALSE(Visible("SettingsUI"));
+  ASSERT_TRUE(Press("LobbyUI", "Settings"));
+  StepSeconds(1);
+  ASSERT_TRUE(Visible("SettingsUI"));
+  EXPECT_TRUE(UIMain::main()->IsAnyPopups());
+  ASSERT_TRUE(Press("SettingsUI", "Panel/Close"));
+  StepSeconds(1);
+  EXPECT_FALSE(Visible("SettingsUI"));
+  EXPECT_TRUE(Visible("LobbyUI"));
 }
 
 class TabsTest : public LobbyTest {};
