@@ -68,7 +68,9 @@ void DescribeShell() {
       .Field("button1Text", &DialogYN::button1Text)
       .Field("button2Text", &DialogYN::button2Text)
       .Field("button1", &DialogYN::button1)
-      .Field("button2", &DialogYN::button2);
+      .Field("button2", &DialogYN::button2)
+      .Field("invitingColor", &DialogYN::invitingColor)
+      .Field("warningColor", &DialogYN::warningColor);
 }
 
 void DescribeFlyTexts() {

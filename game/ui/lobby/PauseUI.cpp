@@ -53,11 +53,13 @@ void PauseUI::OnButtonQuit() {
     return;
   }
   const engine::Ref<PauseUI> self(this);
-  dialog->Show(quitConfirmTitle, quitConfirmText, quitConfirmButton1Text, quitConfirmButton2Text,
-               [self] {
-                 if (PauseUI* pause = self.get()) pause->Forfeit();
-               },
-               nullptr);
+  // Staying in the battle is the safe answer; giving up loses everything collected.
+  dialog->Show(
+      quitConfirmTitle, quitConfirmText, quitConfirmButton1Text, quitConfirmButton2Text,
+      [self] {
+        if (PauseUI* pause = self.get()) pause->Forfeit();
+      },
+      nullptr, DialogYN::Choice::Button2);
 }
 
 void PauseUI::Forfeit() {

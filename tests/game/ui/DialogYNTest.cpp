@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/ui/shell/DialogYN.h"
 #include "tests/game/ui/ShellDriverFixture.h"
@@ -55,6 +56,26 @@ TEST_F(DialogYNTest, AButtonWithoutAnActionJustCloses) {
   Step(kAnimationFrames + 1);
   EXPECT_FALSE(Dialog().IsVisible());
   EXPECT_EQ(no, 0);
+}
+
+TEST_F(DialogYNTest, TheSafeAnswerWearsTheInvitingColourWhicheverButtonItIs) {
+  ASSERT_TRUE(driver->booted());
+  auto colourOf = [this](const char* path) { return FindUI(*driver, path)->GetComponent<engine::Image>()->color; };
+  struct Case {
+    DialogYN::Choice safe;
+    const char* inviting;
+    const char* warning;
+  };
+  // The second question repaints what the first one coloured.
+  for (const Case c : {Case{DialogYN::Choice::Button2, kNo, kYes}, Case{DialogYN::Choice::Button1, kYes, kNo}}) {
+    Dialog().Show("Give up?", "Everything collected is lost.", "Give up", "Stay", nullptr, nullptr, c.safe);
+    Step(kAnimationFrames);
+    EXPECT_EQ(colourOf(c.inviting), Dialog().invitingColor) << c.inviting;
+    EXPECT_EQ(colourOf(c.warning), Dialog().warningColor) << c.warning;
+    ASSERT_TRUE(Press(*driver, kYes));
+    Step(kAnimationFrames + 1);
+  }
+  EXPECT_NE(Dialog().invitingColor, Dialog().warningColor);
 }
 
 }  // namespace

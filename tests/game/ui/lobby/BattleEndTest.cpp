@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSession.h"
@@ -15,6 +16,7 @@
 #include "game/services/FakeAdvertisingService.h"
 #include "game/services/ServicePlatform.h"
 #include "game/ui/lobby/TabHolder.h"
+#include "game/ui/shell/DialogYN.h"
 #include "tests/game/ui/lobby/LobbyFixture.h"
 
 namespace varnok::test {
@@ -203,6 +205,30 @@ TEST_F(BattleEndTest, ForfeitFromThePauseReturnsToTheLobbyWithNothingAndNoLoss) 
   EXPECT_EQ(State().PlayerState.LoseSessionsCount, 0);
   EXPECT_EQ(WalletMeta(), walletBefore);
   EXPECT_EQ(State().BattleSessionState, nullptr);
+}
+
+TEST_F(BattleEndTest, TheGiveUpQuestionInvitesToStayAndStayingKeepsTheBattle) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 12);
+  Gm().OnApplicationFocus(false);
+  Step(10);
+  ASSERT_TRUE(Press("PauseUI", "Panel/Quit"));
+  Step(10);
+  ASSERT_TRUE(Visible("DialogYN"));
+  auto* dialog = static_cast<DialogYN*>(Screen("DialogYN"));
+  auto colourOf = [&](const char* node) {
+    return FindUI(*driver, PathOf("DialogYN", node))->GetComponent<engine::Image>()->color;
+  };
+  EXPECT_EQ(TextOf("DialogYN", "Panel/Button2/Label"), "Stay");
+  EXPECT_EQ(colourOf("Panel/Button2"), dialog->invitingColor);
+  EXPECT_EQ(colourOf("Panel/Button1"), dialog->warningColor);
+
+  ASSERT_TRUE(Press("DialogYN", "Panel/Button2"));
+  Step(12);
+  EXPECT_FALSE(Visible("DialogYN"));
+  EXPECT_TRUE(Visible("PauseUI"));
+  EXPECT_NE(Gm().bc, nullptr);
+  EXPECT_EQ(BattleWallet().GetValue("Meta"), 12);
 }
 
 TEST_F(BattleEndTest, PauseOffersNoQuitOnTheTutorialAndContinueCloses) {
