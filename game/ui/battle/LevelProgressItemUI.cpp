@@ -11,8 +11,12 @@
 
 namespace varnok {
 
+void LevelProgressItemUI::Awake() {
+  if (const engine::Image* image = mainIcon.get()) templateTexture_ = image->sprite;
+}
+
 void LevelProgressItemUI::SetContent(std::shared_ptr<engine::Sprite> texture) {
-  _defaultItemTexture = std::move(texture);
+  _defaultItemTexture = texture ? std::move(texture) : templateTexture_;
   SetIcon(false);
 }
 

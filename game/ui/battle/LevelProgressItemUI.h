@@ -34,7 +34,8 @@ class LevelProgressItemUI : public engine::Component {
   engine::Color _glowNextColor = engine::Color::white();
   engine::Color _glowCompleteColor = engine::Color::white();
 
-  // The wave's own picture, shown at once.
+  // The wave's own picture, shown at once. A wave without one keeps the picture the item's
+  // template shows, rather than an empty (plain white) image.
   void SetContent(std::shared_ptr<engine::Sprite> texture);
   void SetIcon(bool isWin);
   void SetIcon(std::shared_ptr<engine::Sprite> texture);
@@ -53,6 +54,12 @@ class LevelProgressItemUI : public engine::Component {
   ExtendedScaleUpObject* GlowScaleUpObject() const;
   // Half the icon's scale-up time: how long a scale move takes.
   float HalfScaleUpTime() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::shared_ptr<engine::Sprite> templateTexture_;
 };
 
 }  // namespace varnok

@@ -1,5 +1,5 @@
-// The level progress bar over the running level: its row, its fills, and a level of a
-// single wave (whose fills have no span between icons to divide by).
+// The level progress bar over the running level: its row, its fills, its pictures, and a
+// level of a single wave (whose fills have no span between icons to divide by).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +65,23 @@ TEST_F(ProgressBarTest, FillsFollowTheWonWavesOfAFiveWaveLevel) {
   EXPECT_FLOAT_EQ(Complete(), 2.0f / 4);
   EXPECT_FLOAT_EQ(Next(), 3.0f / 4);
   EXPECT_EQ(Bar().Items()[2]->mainIcon->sprite, Bar().Items()[2]->winItemTexture);
+}
+
+TEST_F(ProgressBarTest, WavesWithoutAPictureOfTheirOwnShowTheItemsPicture) {
+  Boot(5);  // no wave of the level names a picture
+  Bar().SetContent(true);
+  Battle().WinWaves = 1;
+  Gm().StartRoutine(Bar().UpdateViewCrt());
+  StepSeconds(4);
+  const auto& items = Bar().Items();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0]->mainIcon->sprite, items[0]->winItemTexture);
+  // The wave being fought was flipped back to its own picture; the rest never changed.
+  for (size_t i = 1; i < items.size(); ++i) {
+    ASSERT_NE(items[i]->mainIcon->sprite, nullptr) << "wave " << i << " is a plain square";
+    EXPECT_EQ(items[i]->mainIcon->sprite, items[1]->mainIcon->sprite) << "wave " << i;
+    EXPECT_NE(items[i]->mainIcon->sprite, items[i]->winItemTexture) << "wave " << i;
+  }
 }
 
 TEST_F(ProgressBarTest, LosingTheFirstWaveMarksNothingWonAndShowsTheLosePicture) {
