@@ -11,10 +11,15 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/fx/RingEffect.h"
 #include "engine/render/Look.h"
+#include "engine/ui/text/TextLayout.h"
 
 namespace engine {
 
 namespace {
+
+// A label keeps a margin inside its look's width, and shrinks at most to this share of its size.
+constexpr float kLabelRoom = 0.9f;
+constexpr float kSmallestLabel = 0.25f;
 
 Vector2 Ground(Vector3 world) { return {world.x, world.z}; }
 
@@ -31,7 +36,12 @@ void AddLook(Look& look, DrawList& out) {
   text.kind = DrawKind::Text;
   text.rect = shape.rect;
   text.runs.push_back({look.label, look.labelColor});
-  text.fontSize = look.labelSize;
+  // A long name is set smaller rather than spilling past its look over its neighbours
+  // (text widths grow in proportion to the font size).
+  const float room = shape.rect.width * kLabelRoom;
+  const float width = LayoutText(text.runs, look.labelSize, 0, false).width;
+  text.fontSize = width > room ? std::max(look.labelSize * room / width, look.labelSize * kSmallestLabel)
+                               : look.labelSize;
   text.align = TextAlign::Center;
   text.wrap = false;
   out.commands.push_back(std::move(text));

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/text/TextLayout.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -78,6 +79,27 @@ TEST_F(WorldRendererTest, LookWithASpriteAssetPointsAtThatSprite) {
   const DrawList list = Build();
   ASSERT_EQ(list.commands.size(), 1u);
   EXPECT_EQ(list.commands[0].sprite, look->sprite.get());
+}
+
+TEST_F(WorldRendererTest, ALabelTooWideForItsLookIsSetSmallerToFitInside) {
+  struct Case {
+    const char* label;
+    float width;  // of the look, in world units
+    bool shrinks;
+  };
+  for (const Case c : {Case{"A", 2, false}, Case{"OGRE", 2, true}, Case{"SHAMAN", 2, true}, Case{"OGRE", 6, false}}) {
+    SCOPED_TRACE(std::string(c.label) + " in " + std::to_string(c.width));
+    Look* look = MakeLook(c.label, {0, 0, 0}, Color::red());
+    look->size = {c.width, 2};
+    look->label = c.label;
+    look->labelSize = 0.9f;
+    const DrawList list = Build();
+    ASSERT_EQ(list.commands.size(), 2u);
+    const DrawCommand& text = list.commands[1];
+    EXPECT_EQ(text.fontSize < 0.9f, c.shrinks);
+    EXPECT_LE(LayoutText(text.runs, text.fontSize, 0, false).width, c.width);
+    DestroyImmediate(look->gameObject());
+  }
 }
 
 TEST_F(WorldRendererTest, LooksAreOrderedBySortingOrderAndHiddenOnesLeftOut) {
