@@ -128,10 +128,23 @@ void SdlRenderer::DrawText(const DrawCommand& c, const ScreenMapping& m) {
         continue;
       }
       if (piece.text.find_first_not_of(" \t") == std::string::npos) continue;
-      if (const SdlText::Texture* t = text_.Get(piece.text, px, run.bold))
+      if (const SdlText::Texture* t = FittedText(piece.text, px, run.bold, piece.width * scale))
         DrawTexture(*t, x, top.y + (lineHeight - static_cast<float>(t->height)) / 2, color);
     }
   }
+}
+
+const SdlText::Texture* SdlRenderer::FittedText(const std::string& text, int pixelSize, bool bold, float width) {
+  // Hinting rounds every glyph's advance to whole pixels, so small text comes out wider
+  // than its layout measured it (to scale, at a large size): such a piece is set a pixel
+  // size smaller until it stays within its measured width, and never runs into what
+  // follows it (a price button beside an upgrade's name).
+  const int room = static_cast<int>(std::ceil(width)) + 1;
+  const SdlText::Texture* t = text_.Get(text, pixelSize, bold);
+  if (t == nullptr || t->width <= room) return t;
+  int size = pixelSize - 1;
+  while (size > 4 && text_.Measure(text, size, bold) > room) --size;
+  return text_.Get(text, size, bold);
 }
 
 void SdlRenderer::SetClip(const DrawCommand& c, const ScreenMapping& m) {

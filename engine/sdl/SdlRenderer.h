@@ -26,6 +26,8 @@ class SdlRenderer {
   void DrawSprite(const DrawCommand& c, const ScreenMapping& m);
   void DrawText(const DrawCommand& c, const ScreenMapping& m);
   void DrawTexture(const SdlText::Texture& t, float x, float y, Color color);
+  // `text` at `pixelSize`, or smaller where that would come out wider than `width` pixels.
+  const SdlText::Texture* FittedText(const std::string& text, int pixelSize, bool bold, float width);
   void DrawCentredText(const std::string& text, Vector2 centre, int pixelSize, bool bold, Color color);
   void SetClip(const DrawCommand& c, const ScreenMapping& m);
   // Moves the mesh into the pending batch, mapped to window pixels.
