@@ -3,18 +3,18 @@
 // the battle's scaled frame time) and its simulator twin (on the fixed step, with its own
 // generator) share one rule and allocate nothing:
 //
-//  - VolleyTimer + Volley: every `shootCooldown` seconds (the first after `startCD`) a
-//    volley of `count` items, `launchDelay` seconds apart, the first at once. Volleys may
-//    overlap: each is its own Volley.
+//  - VolleyTimer + VolleyRoutine: every `shootCooldown` seconds (the first after
+//    `startCD`) a volley of `count` items, the first at once, then a wait of
+//    `launchDelay` seconds before each next one. A wait always lasts a frame, so a delay
+//    of 0 or shorter than a frame still gives one item per frame. Volleys may overlap:
+//    each is its own routine. (The simulator's twins throw a whole volley in one step.)
 //  - Burst: after `startCooldown`, for `duration` seconds, up to `shotsCount` shots at
 //    random intervals between `minRandomShotDelay` and `maxRandomShotDelay`, the first in
 //    the frame the burst starts; then `cooldown` until the next burst. Shots left when the
 //    duration ends are dropped. The countdown only runs while it is above 0, so a start
 //    cooldown (or a cooldown) of 0 or less never starts a burst (or a second one).
-#include <algorithm>
 
 #include "engine/core/Routine.h"
-#include "engine/core/Time.h"
 #include "game/core/RandomSource.h"
 
 namespace varnok {
@@ -43,46 +43,15 @@ struct VolleyTimer {
   }
 };
 
-// One volley in flight: how many items are still to go and when the next one is due.
-struct Volley {
-  int left = 0;
-  float untilNext = 0;
-
-  void Begin(int count) {
-    left = std::max(count, 0);
-    untilNext = 0;
-  }
-  bool Done() const { return left <= 0; }
-  // Advances `dt` seconds and returns how many items are due in this step: the first at
-  // once (a Step of 0 right after Begin), then one per `launchDelay`, catching up when one
-  // step spans several.
-  int Step(float dt, float launchDelay) {
-    const float spacing = std::max(launchDelay, 0.0f);
-    untilNext -= dt;
-    int due = 0;
-    while (left > 0 && untilNext <= 0) {
-      ++due;
-      --left;
-      untilNext += spacing;
-    }
-    return due;
-  }
-};
-
 // The live volley: a routine (host it on the game-flow manager) that calls `launch` for
-// each item as the Volley rule makes it due, on scaled frame time. `launch` returns false
-// to end the volley early (the battle is gone).
+// each item and waits `launchDelay` seconds of scaled time between two of them, never
+// catching up: each wait starts when the item before it left. `launch` returns false to
+// end the volley early (the battle is gone).
 template <class Launch>
 engine::Routine VolleyRoutine(int count, float launchDelay, Launch launch) {
-  Volley volley;
-  volley.Begin(count);
-  float dt = 0;
-  while (true) {
-    for (int due = volley.Step(dt, launchDelay); due > 0; --due)
-      if (!launch()) co_return;
-    if (volley.Done()) co_return;
-    co_await engine::WaitForFrame();
-    dt = engine::Time::deltaTime();
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) co_await engine::WaitForSeconds(launchDelay);
+    if (!launch()) co_return;
   }
 }
 

@@ -134,7 +134,7 @@ TEST_F(GrenadeTest, WithNothingToAimAtAGrenadeOfSpeedZeroLandsAtOnceNearTheCentr
   perk->bulletSpeed = 0;  // no flight at all: each lands in the frame it is thrown
   perk->Apply();
   const uint64_t before = Plays("RingEffect");
-  Step();
+  Step(12);  // one grenade a frame: a wait of 0 still lasts one
   EXPECT_TRUE(Bullets().empty());
   Step();  // the bursts show from their first frame
   EXPECT_EQ(Plays("RingEffect") - before, 12u);

@@ -141,7 +141,7 @@ TEST_F(MineTest, WhenTheBattleEndsEveryMineGoesOffAndHurtsNobody) {
   perk->count = 2;
   perk->launchDelay = 0;
   perk->Apply();
-  Step();
+  Step(2);  // one mine a frame
   ASSERT_EQ(Mines().size(), 2u);
   Unit* enemy = EnemyAt(Mines()[0]->transform()->position());
   Gm().StopLevel();  // the battle is over, the level still stands

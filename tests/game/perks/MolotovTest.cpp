@@ -64,7 +64,7 @@ TEST_F(MolotovTest, BottlesLeaveBurningZonesOnTheRingThatBurnWhoeverStandsInThem
   auto perk = MakeGrenade();
   perk->count = 4;
   perk->Apply();
-  Step();
+  Step(4);  // one bottle a frame
   const std::vector<DebuffArea*> zones = Zones();
   ASSERT_EQ(zones.size(), 4u);
   for (const DebuffArea* zone : zones) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "tests/support/EngineFixture.h"
 
@@ -31,27 +33,46 @@ TEST(VolleyTimerTest, FirstVolleyAfterTheStartThenEveryCooldown) {
   EXPECT_TRUE(timer.Step(kStep, tuning, true));
 }
 
-TEST(VolleyTest, ItemsComeTheFirstAtOnceThenOnePerDelayCatchingUp) {
-  Volley volley;
-  volley.Begin(5);
-  EXPECT_EQ(volley.Step(0, 0.5f), 1);
-  EXPECT_EQ(volley.Step(kStep, 0.5f), 0);
-  EXPECT_EQ(volley.Step(kStep, 0.5f), 1);
-  EXPECT_EQ(volley.Step(1.0f, 0.5f), 2);  // one long step spans two delays
-  EXPECT_FALSE(volley.Done());
-  EXPECT_EQ(volley.Step(10.0f, 0.5f), 1);  // never more than the volley holds
-  EXPECT_TRUE(volley.Done());
+class VolleyRoutineTest : public EngineFixture {
+ protected:
+  // The frames in which a volley's items leave (0: inside StartRoutine), over `frames`
+  // frames of `dt`.
+  std::vector<uint64_t> LaunchFrames(int count, float launchDelay, float dt, int frames = 40) {
+    auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Component>();
+    const uint64_t start = engine::Time::frameCount();
+    std::vector<uint64_t> launched;
+    host->StartRoutine(VolleyRoutine(count, launchDelay, [&] {
+      launched.push_back(engine::Time::frameCount() - start);
+      return true;
+    }));
+    Step(dt, frames);
+    return launched;
+  }
+};
 
-  volley.Begin(4);
-  EXPECT_EQ(volley.Step(0, 0), 4);  // no delay: the whole volley at once
-  volley.Begin(0);
-  EXPECT_EQ(volley.Step(0, 0.5f), 0);
-  EXPECT_TRUE(volley.Done());
+TEST_F(VolleyRoutineTest, TheFirstItemLeavesAtOnceAndEachNextWaitsItsDelayAtLeastAFrame) {
+  struct Case {
+    int count;
+    float launchDelay;
+    float dt;
+    std::vector<uint64_t> frames;
+  };
+  const Case cases[] = {
+      {3, 0.5f, kStep, {0, 2, 4}},
+      {3, 0.3f, kStep, {0, 2, 4}},         // each wait rounds up to whole frames, none catches up
+      {3, 0.1f, kStep, {0, 1, 2}},         // a frame longer than two delays still brings one item
+      {4, 0, 1.0f / 60, {0, 1, 2, 3}},     // no delay: one item a frame, not the whole volley at once
+      {3, 0.004f, 1.0f / 60, {0, 1, 2}},   // shorter than a frame
+      {3, 1.0f / 60, 1.0f / 60, {0, 1, 2}},
+      {3, -1, 1.0f / 60, {0, 1, 2}},
+      {0, 0.5f, kStep, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LaunchFrames(c.count, c.launchDelay, c.dt), c.frames)
+        << c.count << " items, " << c.launchDelay << " s apart, frames of " << c.dt << " s";
 }
 
-class VolleyRoutineTest : public EngineFixture {};
-
-TEST_F(VolleyRoutineTest, TheRoutineLaunchesByTheVolleyRuleAndStopsWhenTheBattleIsGone) {
+TEST_F(VolleyRoutineTest, TheVolleyStopsWhenTheBattleIsGone) {
   auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Component>();
   std::vector<double> times;
   bool battle = true;

@@ -160,6 +160,20 @@ TEST_F(TurretTest, ATurretGrowsInThenBurnsTheNearestEnemyInReachUntilItsLifeEnds
   EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(TurretTest, AVolleyWithoutALaunchDelayStillPlacesOneTurretAFrame) {
+  StartCalmBattle();
+  auto turrets = MakeTurret();
+  turrets->count = 3;
+  turrets->launchDelay = 0;
+  turrets->Apply();
+  std::vector<size_t> standing;
+  for (int frame = 0; frame < 4; ++frame) {
+    Step();
+    standing.push_back(All<Perk_TurretImpl>().size());
+  }
+  EXPECT_EQ(standing, (std::vector<size_t>{1, 2, 3, 3}));
+}
+
 TEST_F(TurretTest, TheUltimateClearsTheTurretsAndSetsAFiringRingThatFollowsTheRange) {
   StartCalmBattle();
   auto turrets = MakeTurret();
