@@ -13,6 +13,8 @@ const Sprite& Look::DrawnSprite() {
   return shapeSprite_;
 }
 
+const std::vector<TextRun>& Look::LabelRuns() { return labelRuns_.Get(label, labelColor, false); }
+
 DrawRect Look::GroundRect() const {
   const Transform* t = transform();
   const Vector3 p = t ? t->position() : Vector3::zero();

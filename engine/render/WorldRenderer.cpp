@@ -30,12 +30,15 @@ void AddLook(Look& look, DrawList& out) {
   shape.color = look.color;
   shape.sprite = &look.DrawnSprite();
   out.commands.push_back(shape);
-  if (look.label.empty()) return;
+  if (look.label.empty() || look.labelColor.a <= 0) return;
+  const std::vector<TextRun>& runs = look.LabelRuns();
+  if (runs.empty()) return;
 
   DrawCommand text;
   text.kind = DrawKind::Text;
   text.rect = shape.rect;
-  text.runs.push_back({look.label, look.labelColor});
+  text.color = look.labelColor;
+  text.runs = runs;
   // A long name is set smaller rather than spilling past its look over its neighbours
   // (text widths grow in proportion to the font size).
   const float room = shape.rect.width * kLabelRoom;

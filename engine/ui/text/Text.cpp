@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/text/RichText.h"
-#include "engine/ui/text/SpriteAtlas.h"
 
 namespace engine {
 
@@ -14,20 +12,7 @@ void Text::SetText(std::string value) {
   SetLayoutDirty();
 }
 
-const std::vector<TextRun>& Text::RunsFor(Color base) const {
-  std::shared_ptr<const SpriteAtlas> atlas = DefaultSpriteAtlas();
-  if (!cache_.valid || cache_.markup != text || cache_.bold != bold || !(cache_.base == base) ||
-      cache_.atlas != atlas) {
-    cache_.runs = ResolveSprites(ParseRichText(text, base, bold), atlas.get());
-    cache_.markup = text;
-    cache_.bold = bold;
-    cache_.base = base;
-    // Held so the sprites the runs point at outlive a change of the default atlas.
-    cache_.atlas = std::move(atlas);
-    cache_.valid = true;
-  }
-  return cache_.runs;
-}
+const std::vector<TextRun>& Text::RunsFor(Color base) const { return runs_.Get(text, base, bold); }
 
 const std::vector<TextRun>& Text::Runs() const { return RunsFor(color); }
 

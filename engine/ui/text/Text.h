@@ -12,11 +12,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/text/MarkupRuns.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace engine {
-
-struct SpriteAtlas;
 
 class Text : public Graphic, public ILayoutElement {
  public:
@@ -54,16 +53,7 @@ class Text : public Graphic, public ILayoutElement {
   const std::vector<TextRun>& RunsFor(Color base) const;
   float LayoutFontSize() const { return autoSize ? fontSizeMax : fontSize; }
 
-  // Parsing is redone only when what it depends on changes; labels draw every frame.
-  struct Cache {
-    bool valid = false;
-    std::string markup;
-    bool bold = false;
-    Color base;
-    std::shared_ptr<const SpriteAtlas> atlas;
-    std::vector<TextRun> runs;
-  };
-  mutable Cache cache_;
+  mutable MarkupRuns runs_;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/SpriteAtlas.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextLayout.h"
 #include "tests/support/EngineFixture.h"
 
@@ -100,6 +103,43 @@ TEST_F(WorldRendererTest, ALabelTooWideForItsLookIsSetSmallerToFitInside) {
     EXPECT_LE(LayoutText(text.runs, text.fontSize, 0, false).width, c.width);
     DestroyImmediate(look->gameObject());
   }
+}
+
+// A world label is markup like a UI text: tags never show as text, inline sprites draw
+// as the atlas's sprites, and the runs are the ones a canvas label of the same text gets.
+TEST_F(WorldRendererTest, ALabelsMarkupDrawsAsAUITextOfTheSameMarkup) {
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->sprites = {std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+  SetDefaultSpriteAtlas(atlas);
+  Look* look = MakeLook("FlyText", {0, 0, 0}, Color::clear());
+  look->labelColor = Color::yellow();
+  const char* markups[] = {"+1<sprite index=1>", "<color=red>12</color> <b>crit</b>", "plain"};
+  for (const char* markup : markups) {
+    look->label = markup;
+    const DrawList list = Build();
+    ASSERT_EQ(list.commands.size(), 2u) << markup;
+    const std::vector<TextRun>& drawn = list.commands[1].runs;
+
+    GameObject* node = scene().CreateObject("Label", nullptr, std::make_unique<RectTransform>());
+    Text* text = node->AddComponent<Text>();
+    text->text = markup;
+    text->color = Color::yellow();
+    const std::vector<TextRun>& ui = text->Runs();
+    ASSERT_EQ(drawn.size(), ui.size()) << markup;
+    for (size_t i = 0; i < ui.size(); ++i) {
+      EXPECT_EQ(drawn[i].text, ui[i].text) << markup;
+      EXPECT_EQ(drawn[i].color, ui[i].color) << markup;
+      EXPECT_EQ(drawn[i].sprite, ui[i].sprite) << markup;
+      EXPECT_EQ(drawn[i].bold, ui[i].bold) << markup;
+      EXPECT_EQ(drawn[i].text.find('<'), std::string::npos) << markup;
+    }
+  }
+  look->label = "+1<sprite index=1>";
+  const DrawList list = Build();
+  ASSERT_EQ(list.commands[1].runs.size(), 2u);
+  EXPECT_EQ(list.commands[1].runs[0].text, "+1");
+  EXPECT_EQ(list.commands[1].runs[1].sprite, atlas->sprites[1].get());
+  SetDefaultSpriteAtlas(nullptr);
 }
 
 TEST_F(WorldRendererTest, LooksAreOrderedBySortingOrderAndHiddenOnesLeftOut) {

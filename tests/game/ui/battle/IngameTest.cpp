@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/BattleScreens.h"
@@ -216,6 +217,25 @@ TEST_F(BattleScreensTest, AFlyButtonLivesItsLifetimeInRealSeconds) {
 
 namespace varnok::test {
 namespace {
+
+// Kill rewards over the battlefield carry inline sprites: the world labels draw them as
+// icons, as the canvas labels do, and never show a tag as text.
+TEST_F(BattleScreensTest, WorldFlyTextsDrawTheirMarkupNotTheirTags) {
+  Boot(1);
+  bool sawSprite = false;
+  for (int frame = 0; frame < 16 * 60 && !sawSprite; ++frame) {
+    Step();
+    engine::DrawList list;
+    engine::BuildWorldDrawList(driver->engine().scene(), list);
+    for (const engine::DrawCommand& command : list.commands)
+      for (const engine::TextRun& run : command.runs) {
+        ASSERT_EQ(run.text.find('<'), std::string::npos) << run.text;
+        sawSprite = sawSprite || run.sprite != nullptr;
+      }
+  }
+  EXPECT_GT(Battle().KilledEnemy, 0);
+  EXPECT_TRUE(sawSprite);
+}
 
 TEST_F(BattleScreensTest, AHeroTrialShowsTheTrialScreenWhoseExitLeavesForTheLobby) {
   Boot(1);
