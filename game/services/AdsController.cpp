@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "game/services/AdvertisingService.h"
 #include "game/services/CallbackQueue.h"
 #include "game/services/FakeAds.h"
 #include "game/services/ServicePlatform.h"
+#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -53,10 +53,11 @@ void AdsController::SetAdsData(AdsData data) {
 }
 
 void AdsController::ShowRewardedFakeAds(std::function<void()> onComplete, std::function<void()> onDismiss) {
-  FakeAds* popup = gameObject()->scene().FindObjectOfType<FakeAds>(true);
+  UIMain* screens = UIMain::main();
+  FakeAds* popup = screens != nullptr ? screens->Get<FakeAds>() : nullptr;
   if (popup == nullptr) {
     // Answer as a failed advert would, and on a later frame like any advert.
-    engine::LogError("No FakeAds popup in the scene: the substitute advert counts as dismissed");
+    engine::LogError("No FakeAds popup is registered: the substitute advert counts as dismissed");
     CallbackQueue::Get().Post(std::move(onDismiss));
     return;
   }

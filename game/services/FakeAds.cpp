@@ -2,14 +2,19 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace varnok {
 
+void FakeAds::Prepare() {
+  if (engine::Button* b = acceptButton.get()) Track(b->onClick.AddListener([this] { OnAccept(); }));
+  if (engine::Button* b = failButton.get()) Track(b->onClick.AddListener([this] { OnFail(); }));
+}
+
 void FakeAds::Show(std::function<void()> onComplete, std::function<void()> onDismiss) {
+  UIComponent::Show();
   onComplete_ = std::move(onComplete);
   onDismiss_ = std::move(onDismiss);
-  gameObject()->SetActive(true);
 }
 
 void FakeAds::OnAccept() { Close(std::exchange(onComplete_, nullptr)); }
@@ -17,9 +22,11 @@ void FakeAds::OnAccept() { Close(std::exchange(onComplete_, nullptr)); }
 void FakeAds::OnFail() { Close(std::exchange(onDismiss_, nullptr)); }
 
 void FakeAds::Close(std::function<void()> callback) {
+  // A press with nothing waiting (a second press while the popup closes) does nothing.
+  if (!callback && !waiting()) return;
   onComplete_ = nullptr;
   onDismiss_ = nullptr;
-  gameObject()->SetActive(false);
+  Hide();
   if (callback) callback();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeDescription.h"
 #include "engine/core/Component.h"
+#include "engine/templates/NodeRef.h"
+#include "engine/ui/Button.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsSettings.h"
 #include "game/services/AnalyticsController.h"
@@ -64,7 +66,10 @@ void RegisterServiceTypes() {
 
   Describe<AdsController>("AdsController").Base<engine::Component>().Field("settings", &AdsController::settings);
 
-  Describe<FakeAds>("FakeAds").Base<engine::Component>();
+  Describe<FakeAds>("FakeAds")
+      .Base<UIComponent>()
+      .Field("acceptButton", &FakeAds::acceptButton)
+      .Field("failButton", &FakeAds::failButton);
 }
 
 }  // namespace varnok

@@ -3,7 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/services/AdsController.h"
+#include "engine/ui/RectTransform.h"
 #include "game/services/FakeAds.h"
+#include "game/ui/shell/UIMain.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace varnok::test {
@@ -192,12 +194,22 @@ TEST_F(AdsRewardedLogicTest, TheServiceIsSetUpOnceWithTheKeyAndASecondController
   EXPECT_TRUE(AdsController::IsRewardedVideoReady());
 }
 
+// The substitute popup is found through the screen registry, like every screen.
 TEST_F(AdsRewardedLogicTest, TheSubstitutePopupStandsInForTheAdvert) {
   auto settings = std::make_shared<AdsSettings>();
   settings->useFakeAdsPopup = true;
-  engine::GameObject* popupObject = engine::GameObject::Create("FakeAds");
+  engine::GameObject* root = scene().CreateObject("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+  root->SetActive(false);
+  UIMain* screens = root->AddComponent<UIMain>();
+  screens->animatePopup = false;  // the popup's animation is the registry's business
+  engine::GameObject* holder =
+      scene().CreateObject("UIHolder", root->transform(), std::make_unique<engine::RectTransform>());
+  screens->uiHolder = static_cast<engine::RectTransform*>(holder->transform());
+  engine::GameObject* popupObject =
+      scene().CreateObject("FakeAds", holder->transform(), std::make_unique<engine::RectTransform>());
   FakeAds* popup = popupObject->AddComponent<FakeAds>();
-  popupObject->SetActive(false);
+  root->SetActive(true);
+  ASSERT_EQ(screens->Get<FakeAds>(), popup);
   ads->ScriptLoad({});
   controller = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
   controller->settings = settings;

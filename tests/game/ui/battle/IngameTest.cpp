@@ -20,6 +20,8 @@
 #include "game/ui/battle/IngameTabs.h"
 #include "game/ui/battle/Ingame_FlyButton.h"
 #include "game/ui/flytext/UIFlyText.h"
+#include "game/services/AdsSettings.h"
+#include "game/services/FakeAds.h"
 #include "game/ui/shell/DialogYN.h"
 #include "tests/game/ui/battle/BattleScreensFixture.h"
 
@@ -217,6 +219,41 @@ TEST_F(BattleScreensTest, AFlyButtonLivesItsLifetimeInRealSeconds) {
 
 namespace varnok::test {
 namespace {
+
+// In a development run the advert is the substitute popup, a registered popup like any
+// other: the battle's clock stands still from the press until the popup has closed.
+TEST_F(BattleScreensTest, ARewardedAdvertHoldsTheBattleUntilItCloses) {
+  Boot(1);
+  driver->game().assets().Get<AdsSettings>("services/ads_settings")->useFakeAdsPopup = true;
+  FlyButtonData offer;
+  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
+  offer.lifeTime = 30;
+  Gm().Level->flyButtonDatas = {offer};
+  StepSeconds(0.5f);  // the button is out and an advert is loaded
+  ASSERT_TRUE(Screen().flyButton->Active());
+  const int core = Gm().CoreCurrency();
+
+  Tap(std::string(kIngame) + "/FlyArea/FlyButton");
+  FakeAds* advert = UIMain::main()->Get<FakeAds>();
+  ASSERT_NE(advert, nullptr);
+  EXPECT_TRUE(advert->IsVisible());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  const float clock = Battle().Timer;
+  StepSeconds(3);
+  EXPECT_EQ(Battle().Timer, clock);
+  EXPECT_EQ(ads->showCount(), 0);  // the popup stands in for the service's video
+
+  Tap("Main/Canvas/UIHolder/FakeAds/Panel/Accept");
+  EXPECT_EQ(Gm().CoreCurrency(), core + 5);
+  Step(8);  // the close animation: still a popup on screen
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(Battle().Timer, clock);
+  Step(2);
+  EXPECT_FALSE(advert->IsVisible());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  StepSeconds(1);
+  EXPECT_GT(Battle().Timer, clock);
+}
 
 // Kill rewards over the battlefield carry inline sprites: the world labels draw them as
 // icons, as the canvas labels do, and never show a tag as text.
