@@ -152,7 +152,13 @@ void DescribeTables() {
       .Field("reward", &FlyButtonData::reward)
       .Field("timeMin", &FlyButtonData::timeMin).Min(0)
       .Field("timeMax", &FlyButtonData::timeMax).Min(0)
-      .Field("lifeTime", &FlyButtonData::lifeTime).Min(0);
+      .Field("lifeTime", &FlyButtonData::lifeTime).Min(0)
+      // The bubble pays out during the battle, which can grant only items and its own Core.
+      .Check([](const FlyButtonData& fly, CheckContext& ctx) {
+        if (!fly.reward.CanGrantInBattle())
+          ctx.Error("/reward/data1", "\"Core\" or an item reward (a battle grants no other currency)",
+                    fmt::format("\"{}\"", fly.reward.data1));
+      });
   Describe<PerkWithCondition>("PerkWithCondition")
       .Field("condition", &PerkWithCondition::condition)
       .Field("perk", &PerkWithCondition::perk);

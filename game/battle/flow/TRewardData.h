@@ -4,6 +4,8 @@
 // grant and show the rest.
 #include <string>
 
+#include "game/core/GameConstants.h"
+
 namespace varnok {
 
 enum class RewardType : int32_t {
@@ -22,6 +24,10 @@ struct TRewardData {
   const std::string& CurrencyID() const { return data1; }
   const std::string& ItemID() const { return data1; }
   const std::string& ItemRarity() const { return data2; }
+
+  // Whether it can be granted while a level is loaded: an item, or the battle's own Core.
+  // Every other currency lives in the player's wallet, which a battle does not touch.
+  bool CanGrantInBattle() const { return type == RewardType::Item || data1 == GameConstants::CurrencyCore; }
 
   TRewardData Copy() const { return *this; }
   bool operator==(const TRewardData&) const = default;

@@ -141,7 +141,7 @@ void ApplyReward(const TRewardData& reward) {
     PlayerHolder::Instance().CurrencyHolder().Add(reward.data1, reward.count);
     return;
   }
-  if (reward.data1 != kCore)
+  if (!reward.CanGrantInBattle())
     throw std::logic_error(fmt::format("granting {} while a level is loaded is not implemented", reward.data1));
   gm->SetCoreCurrency(SaturatingAdd(gm->CoreCurrency(), reward.count));
   gm->SessionWallet().Add(kCore, reward.count);

@@ -5,7 +5,6 @@
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/core/CurrencyConfig.h"
-#include "game/core/GameConstants.h"
 #include "game/core/PlayerHolder.h"
 
 namespace varnok {
@@ -47,7 +46,7 @@ void BattleRewards::Apply(const TRewardData& reward) {
     return;
   }
   // Inside a level only the battle's own currency can be granted.
-  if (reward.data1 != GameConstants::CurrencyCore) {
+  if (!reward.CanGrantInBattle()) {
     engine::LogError("BattleRewards: {} cannot be granted during a battle", reward.data1);
     return;
   }

@@ -87,6 +87,17 @@ bool LobbyFixture::StepUntil(const std::function<bool()>& done, float seconds) {
   return done();
 }
 
+bool LobbyFixture::PlayUntil(const std::function<bool()>& done, float seconds) {
+  return StepUntil(
+      [&] {
+        if (done()) return true;
+        if (Pressable("PerkChangeUI", "Panel/Cards/Card0")) (void)Press("PerkChangeUI", "Panel/Cards/Card0");
+        if (Pressable("WaveWin", "Panel/NextWave")) (void)Press("WaveWin", "Panel/NextWave");
+        return false;
+      },
+      seconds);
+}
+
 UIComponent* LobbyFixture::Screen(const std::string& type) {
   UIMain* root = UIMain::main();
   return root ? root->Get(type) : nullptr;

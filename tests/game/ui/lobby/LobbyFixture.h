@@ -46,6 +46,9 @@ class LobbyFixture : public ::testing::Test {
   void StepSeconds(float seconds) { driver->StepSeconds(seconds, kFrame); }
   // Steps until `done` holds or `seconds` of real time have passed; whether it held.
   bool StepUntil(const std::function<bool()>& done, float seconds);
+  // The same while playing the battle as a player who takes the first card of every perk
+  // offer and starts the next wave as soon as the wave-cleared popup lets them.
+  bool PlayUntil(const std::function<bool()>& done, float seconds);
 
   // A registered screen by type name; null when none.
   UIComponent* Screen(const std::string& type);
