@@ -1,11 +1,13 @@
 #include "game/ui/lobby/BattleLoot.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/text/NumberFormat.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/HelperRoutines.h"
+#include "game/core/Saturate.h"
 
 namespace varnok::BattleLoot {
 
@@ -33,6 +35,11 @@ std::string Text(int value) { return engine::FormatComposite("{0}<sprite index=1
 
 void Show(const engine::Ref<engine::Text>& label, int value) {
   if (engine::Text* t = label.get()) t->SetText(Text(value));
+}
+
+void ShowRow(const engine::Ref<engine::GameObject>& row, const engine::Ref<engine::Text>& label, double meta) {
+  if (engine::GameObject* object = row.get()) object->SetActive(meta > 0);
+  Show(label, SaturateToInt(meta));
 }
 
 engine::Routine CountCrt(engine::Ref<engine::Text> label, int from, int to, float seconds) {

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -28,6 +29,9 @@ std::string Text(int value);
 // Writes Text(v) for v running from `from` to `to` over `seconds` of real time.
 engine::Routine CountCrt(engine::Ref<engine::Text> label, int from, int to, float seconds);
 void Show(const engine::Ref<engine::Text>& label, int value);
+// The loot row of an end popup: shown for any Meta above 0, even a fraction that the text,
+// in whole units, reads as 0.
+void ShowRow(const engine::Ref<engine::GameObject>& row, const engine::Ref<engine::Text>& label, double meta);
 
 }  // namespace BattleLoot
 }  // namespace varnok

@@ -74,9 +74,7 @@ void RoundLose::Show() {
   player.TimerRecord = std::max(player.TimerRecord, timer);
   SetLabel(timeRecordText, engine::AsTime(player.TimerRecord, kTimeFormat));
 
-  const int shownMeta = SaturateToInt(meta);
-  if (engine::GameObject* loot = lootGO.get()) loot->SetActive(shownMeta > 0);
-  BattleLoot::Show(lootText, shownMeta);
+  BattleLoot::ShowRow(lootGO, lootText, meta);
   SetLabel(_waveText, std::to_string(state ? state->WinWaves : 0));
 
   StopAllRoutines();

@@ -57,8 +57,7 @@ void RoundWin::Show() {
     SetLabel(levelName, level->title);
   }
   const int meta = SaturateToInt(BattleLoot::Meta());
-  if (engine::GameObject* loot = _lootGO.get()) loot->SetActive(meta > 0);
-  BattleLoot::Show(_lootText, meta);
+  BattleLoot::ShowRow(_lootGO, _lootText, BattleLoot::Meta());
 
   // The battle's Core is spent money of the battle; its Meta is the player's to keep.
   if (session != nullptr && paid_.lock() != gm->Session) {

@@ -182,6 +182,17 @@ TEST_F(BattleEndTest, EachButtonOfTheDefeatLeadsToItsLobbyPage) {
   }
 }
 
+TEST_F(BattleEndTest, LessThanOneMetaStillShowsTheLootRow) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 0.5);
+  const double walletBefore = WalletMeta();
+  KillHero();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundLose"); }, 10));
+  EXPECT_TRUE(Shown("RoundLose", "Panel/Loot"));
+  EXPECT_EQ(TextOf("RoundLose", "Panel/Loot/Value"), "0<sprite index=1>");  // whole units
+  EXPECT_EQ(WalletMeta(), walletBefore + 0.5);
+}
+
 TEST_F(BattleEndTest, ForfeitFromThePauseReturnsToTheLobbyWithNothingAndNoLoss) {
   StartLevelOne();
   BattleWallet().Add("Meta", 12);
