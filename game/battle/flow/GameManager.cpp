@@ -388,12 +388,12 @@ void GameManager::StopLevel() {
 
 void GameManager::ClearBattleSave() { State().BattleSessionState.reset(); }
 
-void GameManager::HeroForceDeath() {
+void GameManager::HeroForceDeath(std::optional<Fought> fought) {
   if (!bc) {
     engine::LogWarning("GameManager: a forfeit with no battle running does nothing");
     return;
   }
-  StartRoutine(OnHeroDeathCrt(true));
+  StartRoutine(OnHeroDeathCrt(true, fought));
 }
 
 bool GameManager::IsLevelComplete(int levelIndex) const { return levelIndex < State().LevelsState.Level; }
@@ -414,6 +414,12 @@ void GameManager::CheckLevelRewards() {
 void GameManager::ForceCollectAllMetaCurrency() {
   for (MetaCurrency* pickup : gameObject()->scene().FindObjectsOfType<MetaCurrency>())
     if (pickup->Collect()) AddSessionMetaCurrency(1, true);
+}
+
+bool GameManager::IsMetaCurrencyInFlight() const {
+  for (const MetaCurrency* pickup : gameObject()->scene().FindObjectsOfType<MetaCurrency>())
+    if (pickup->IsFlying()) return true;
+  return false;
 }
 
 void GameManager::AddWaveSessionRewards() {

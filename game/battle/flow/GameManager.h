@@ -9,6 +9,7 @@
 // on this component: a win test stops all of them at once. Waits of the popups' pace count
 // real time; the tower break and the pickups count battle time.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,16 @@ class GameManager : public engine::Component {
   void StopLevel();
   // Forgets the saved battle: it can no longer be resumed.
   void ClearBattleSave();
-  // The forfeit.
-  void HeroForceDeath();
+  // How long the player fought and what they killed, as a forfeit reports them: the pause
+  // popup resets the battle's clock and kill count before it forfeits (a forfeit opens no
+  // level reward), and "Level End" still tells what was played.
+  struct Fought {
+    float timer = 0;
+    int kills = 0;
+  };
+  // The forfeit; `fought`, when given, stands in for the battle's own clock and kill count
+  // in its "Level End".
+  void HeroForceDeath(std::optional<Fought> fought = std::nullopt);
   bool IsLevelComplete(int levelIndex) const;
   bool IsLevelPlaying(int levelIndex) const;
   // The saved level's template; past the last level the last one repeats.
@@ -115,6 +124,8 @@ class GameManager : public engine::Component {
   void CheckLevelRewards();
   // Every Meta pickup pays 1 before doubling and goes.
   void ForceCollectAllMetaCurrency();
+  // Whether a Meta pickup is still on its way to the hero (it pays when it arrives).
+  bool IsMetaCurrencyInFlight() const;
   // Pays the current wave's currency rewards into the battle's Meta, doubled.
   void AddWaveSessionRewards();
 
@@ -140,7 +151,7 @@ class GameManager : public engine::Component {
   // --- Routines ------------------------------------------------------------------------------
   // Holds the level's clock while `routine` runs.
   engine::Routine StopLevelTime(engine::Routine routine);
-  engine::Routine OnHeroDeathCrt(bool bSurrender);
+  engine::Routine OnHeroDeathCrt(bool bSurrender, std::optional<Fought> fought = std::nullopt);
   engine::Routine OnRoundWinCrt();
   engine::Routine OnWaveWinCrt();
 

@@ -244,7 +244,7 @@ engine::Routine GameManager::StopLevelTime(engine::Routine routine) {
   co_await routine;
 }
 
-engine::Routine GameManager::OnHeroDeathCrt(bool bSurrender) {
+engine::Routine GameManager::OnHeroDeathCrt(bool bSurrender, std::optional<Fought> fought) {
   if (varnok::Level* level = Level.get()) level->ChangeLevelState(LevelState::Lose);
   if (bc) bc->PlayerTarget = nullptr;
   // A wave routine still waiting on its banner or popup has no battle left to go on with.
@@ -253,15 +253,23 @@ engine::Routine GameManager::OnHeroDeathCrt(bool bSurrender) {
   CheckLevelRewards();
   StopLevel();
   for (MetaCurrency* pickup : gameObject()->scene().FindObjectsOfType<MetaCurrency>()) pickup->Pickup();
-  ProxyAnalytics::LevelEnd(bSurrender ? ProxyAnalytics::RoundResult::Surrender : ProxyAnalytics::RoundResult::Lose,
-                           ReadBattle());
   if (bSurrender) {
+    BattleReading reading = ReadBattle();
+    if (fought) {
+      reading.timer = fought->timer;
+      reading.kills = fought->kills;
+    }
+    ProxyAnalytics::LevelEnd(ProxyAnalytics::RoundResult::Surrender, reading);
     ToLobby();
     co_return;
   }
   ++State().PlayerState.LoseSessionsCount;
   if (varnok::Level* level = Level.get()) co_await level->BreakTowerCrt();
   co_await engine::WaitForSecondsRealtime(kEndPause);
+  // The pickups still flying pay into the battle when they arrive: the popup pays the Meta
+  // they bring, and "Level End" reports that same amount.
+  co_await engine::WaitWhile([this] { return IsMetaCurrencyInFlight(); });
+  ProxyAnalytics::LevelEnd(ProxyAnalytics::RoundResult::Lose, ReadBattle());
   BattleScreens::Current().ShowRoundLose();
 }
 
@@ -321,8 +329,8 @@ BattleReading GameManager::ReadBattle() const {
     if (!perk) continue;
     PerkReading entry;
     entry.line = PerkLine::FirstInLine(*perk)->AssetName(app->assets());
-    entry.group = PerkOffer::TraitsOf(*PerkLine::FirstInLine(*perk)).group;
-    entry.analyticsName = name;
+    entry.group = PerkOffer::TraitsOf(*perk).group;
+    entry.analyticsName = perk->AnalyticsName();
     entry.level = PerkLine::Level(*perk);
     reading.perks.push_back(std::move(entry));
   }

@@ -24,6 +24,8 @@ class MetaCurrency : public engine::Component {
   // Starts the pick-up unless it runs already.
   void Pickup();
   bool IsPickingUp() const { return pickupCrt.running() || pickedUp_; }
+  // On its way to the hero, not paid yet.
+  bool IsFlying() const { return pickupCrt.running(); }
   // Ends whatever the pickup is doing and removes it, for a collection that pays it at
   // once; false (nothing done) when it was already paid.
   bool Collect();

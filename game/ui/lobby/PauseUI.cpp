@@ -1,6 +1,7 @@
 #include "game/ui/lobby/PauseUI.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,17 +70,19 @@ void PauseUI::Forfeit() {
     Hide();
     return;
   }
+  std::optional<GameManager::Fought> fought;
   if (BattleSession* session = gm->Session.get()) {
     CurrencyHolder& loot = session->CurrencyHolder();
     std::vector<std::pair<std::string, double>> amounts(loot.State().CurrencyDictionary.begin(),
                                                         loot.State().CurrencyDictionary.end());
     for (const auto& [id, amount] : amounts) loot.Remove(id, amount);
     BattleSessionState& state = session->State();
+    fought = GameManager::Fought{state.Timer, state.KilledEnemy};
     state.WaveMetaCurrencyCollected = 0;
     state.Timer = 0;
     state.KilledEnemy = 0;
   }
-  gm->HeroForceDeath();
+  gm->HeroForceDeath(fought);
   Hide();
 }
 

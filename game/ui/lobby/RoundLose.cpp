@@ -99,7 +99,8 @@ void RoundLose::OnDisable() { ClearBadge(); }
 
 void RoundLose::OnButton_Ads() {
   if (!adsOffered_ || adsWatched_) return;
-  const double meta = BattleLoot::Meta();
+  // The advert reports the battle's Meta in whole units, as the win popup's does.
+  const int meta = SaturateToInt(BattleLoot::Meta());
   const engine::Ref<RoundLose> self(this);
   const std::weak_ptr<BattleSession> session = paid_;
   AdsController::ActivateWithRewardedVideo(
