@@ -1,14 +1,16 @@
 // varnok-sim: the balancing simulator from the command line. Loads the simulator scene
 // (the level, hero, runs, step rate, threads, base stats, start upgrades and preferred
 // perks are its SimMain fields), lets each be overridden, runs the same driver as the
-// in-game tool and prints its report. The player's saved progress is read (the level's
-// conditional perks look at it) but never written.
+// in-game tool and prints its report, followed by how hard the battles pressed the hero.
+// The player's saved progress is read (the level's conditional perks look at it) but
+// never written.
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,8 @@
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelsConfig.h"
 #include "game/core/GameSettings.h"
+#include "game/sim/SimReport.h"
+#include "game/sim/SimUpgradeOverride.h"
 #include "game/ui/sim/SimMain.h"
 
 namespace {
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> level;
   std::optional<int> hero, runs, threads, seed;
   std::optional<float> fps;
+  std::vector<std::string> upgrades;
   cli.add_option("--assets", assetsDir, "The configuration asset folder")->check(CLI::ExistingDirectory);
   cli.add_option("--data-dir", dataDir, "Where saved progress is read from (default: the user's data directory)");
   cli.add_option("--scene", scenePath, "The simulator scene asset");
@@ -56,6 +61,9 @@ int main(int argc, char** argv) {
   cli.add_option("--threads", threads, "0: a thread per battle, -1: one thread, n: battle i on thread i mod n");
   cli.add_option("--fps", fps, "Simulation steps per battle second")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Derive every battle's seed from this and its id, so a run repeats");
+  cli.add_option("--upgrade", upgrades,
+                 "A start upgrade bought in the lobby, STAT=LEVEL or STAT=LEVEL:SHARE (BonusDamage=4:0.6); "
+                 "may be given again for other stats");
   CLI11_PARSE(cli, argc, argv);
 
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
@@ -99,9 +107,11 @@ int main(int argc, char** argv) {
   if (seed) sim->runSeed = *seed;
 
   try {
+    for (const std::string& upgrade : upgrades) varnok::ApplyUpgradeOverride(sim->startUpgrades, upgrade);
     const std::string report = sim->RunToEnd();
     std::fputs(report.c_str(), stdout);
     if (!report.empty() && report.back() != '\n') std::fputc('\n', stdout);
+    std::fputs(varnok::BuildHeroSummary(sim->results).c_str(), stdout);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "varnok-sim: %s\n", error.what());
     return 2;

@@ -234,7 +234,8 @@ void SimBattle::Begin() {
 
 bool SimResult::operator==(const SimResult& other) const {
   return id == other.id && IsWin == other.IsWin && failed == other.failed && battleTime == other.battleTime &&
-         steps == other.steps && heroHp == other.heroHp && kills == other.kills &&
+         steps == other.steps && heroHp == other.heroHp && lowestHpShare == other.lowestHpShare &&
+         kills == other.kills &&
          coreCurrency == other.coreCurrency && exp == other.exp && heroLevel == other.heroLevel &&
          upgrades == other.upgrades && perks == other.perks && randomState == other.randomState;
 }
@@ -270,6 +271,7 @@ SimResult SimBattle::Start() {
   result.battleTime = timer_;
   result.steps = steps;
   result.heroHp = hero_.hp;
+  result.lowestHpShare = lowestHpShare_;
   result.kills = kills_;
   result.coreCurrency = coreCurrency_;
   result.exp = exp_;
@@ -477,6 +479,7 @@ void SimBattle::ProcessDamageHero(float damage, const SimEnemy& enemy) {
   const int amount = Helper::RoundRandom(reduced, random_);
   if (amount == 0) return;
   hero_.hp -= float(amount);
+  if (stats.MaxHp() > 0) lowestHpShare_ = std::min(lowestHpShare_, std::max(0.0f, hero_.hp / stats.MaxHp()));
   if (bDebugLog) engine::LogDebug("{:.1f} Hero: -{} Left: {:.1f} / {}", timer_, amount, hero_.hp, stats.MaxHp());
 }
 

@@ -81,6 +81,9 @@ struct SimResult {
   float battleTime = 0;
   int64_t steps = 0;
   float heroHp = 0;
+  // The least health the hero was left with after a hit, as a share of its MaxHp then:
+  // 1 when nothing ever hurt it.
+  float lowestHpShare = 1;
   int kills = 0;
   int coreCurrency = 0;
   int exp = 0;
@@ -300,6 +303,7 @@ class SimBattle {
   int exp_ = 0;
   int currentLevel_ = 1;
   int kills_ = 0;
+  float lowestHpShare_ = 1;
 };
 
 }  // namespace varnok

@@ -12,11 +12,11 @@ namespace {
 constexpr const char* kSeparator = "==========================\n";
 constexpr float kBucketSeconds = 5;
 
-// A share as a percentage with one decimal, halves rounded away from zero.
+// A share from 0 to 1 as a percentage with one decimal, halves rounded away from zero.
+std::string Share(float share) { return fmt::format("{:.1f}%", std::round(double(share) * 1000.0) / 10.0); }
+
 std::string Percent(int count, size_t total) {
-  const float share = total == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(total);
-  const double tenths = std::round(static_cast<double>(share) * 1000.0);
-  return fmt::format("{:.1f}%", tenths / 10.0);
+  return Share(total == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(total));
 }
 
 // Whole seconds, halves rounded away from zero.
@@ -59,6 +59,33 @@ std::string BuildSimReport(const std::vector<SimResult>& results, float elapsedS
 
   if (!failedIds.empty()) report += fmt::format("Failed: {} (ids {})\n", failedIds.size(), fmt::join(failedIds, ", "));
   return report;
+}
+
+namespace {
+
+// The middle value (the lower one of the two middle values for an even count).
+template <class T>
+T LowerMedian(std::vector<T> values) {
+  if (values.empty()) return T{};
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+}  // namespace
+
+std::string BuildHeroSummary(const std::vector<SimResult>& results) {
+  std::vector<float> lowest;
+  std::vector<int> kills;
+  int hit = 0;
+  for (const SimResult& result : results) {
+    if (result.failed) continue;
+    lowest.push_back(result.IsWin ? result.lowestHpShare : 0.0f);
+    kills.push_back(result.kills);
+    if (result.lowestHpShare < 1 || !result.IsWin) ++hit;
+  }
+  return fmt::format("Hero hit: {} ({})\nLowest health left (median): {}\nKills (median): {}\n", hit,
+                     Percent(hit, lowest.size()), Share(LowerMedian(lowest)), LowerMedian(kills));
 }
 
 std::string SimProgressText(int done, int total) { return fmt::format("{}/{}", done, total); }

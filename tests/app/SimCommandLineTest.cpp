@@ -50,9 +50,31 @@ TEST(SimCommandLine, ASeededRunPrintsTheSameReportWhateverTheThreads) {
   EXPECT_NE(WithoutTimeLine(other.out), WithoutTimeLine(first.out));
 }
 
+// The share of won battles a report gives, from its "Wins: n (p%)" line.
+float WinShare(const std::string& report) {
+  const size_t at = report.find("Wins: ");
+  const size_t open = report.find('(', at);
+  return at == std::string::npos || open == std::string::npos ? -1 : std::stof(report.substr(open + 1));
+}
+
+TEST(SimCommandLine, LobbyUpgradesGivenOnTheCommandLineMakeAHardLevelEasier) {
+  const SimRun fresh = RunSim("--runs 40 --seed 3 --level 5");
+  const SimRun upgraded =
+      RunSim("--runs 40 --seed 3 --level 5 --upgrade BonusDamage=25 --upgrade MaxHp=20:0.5 --upgrade RegenHp=10");
+  ASSERT_EQ(fresh.status, 0) << fresh.out;
+  ASSERT_EQ(upgraded.status, 0) << upgraded.out;
+  EXPECT_GT(WinShare(upgraded.out), WinShare(fresh.out) + 20) << fresh.out << upgraded.out;
+  // After the report, how hard the battles pressed the hero.
+  EXPECT_NE(upgraded.out.find("\nHero hit: "), std::string::npos) << upgraded.out;
+  EXPECT_NE(upgraded.out.find("\nLowest health left (median): "), std::string::npos) << upgraded.out;
+  EXPECT_NE(upgraded.out.find("\nKills (median): "), std::string::npos) << upgraded.out;
+}
+
 TEST(SimCommandLine, AnOverrideNamingNothingStopsWithAnError) {
   EXPECT_EQ(RunSim("--runs 2 --level Level_99").status, 2);
   EXPECT_EQ(RunSim("--runs 2 --hero 42").status, 2);
+  EXPECT_EQ(RunSim("--runs 2 --upgrade Strength=3").status, 2);
+  EXPECT_EQ(RunSim("--runs 2 --upgrade BonusDamage=lots").status, 2);
 }
 
 }  // namespace

@@ -122,6 +122,24 @@ TEST_F(SimBattleTest, ATimeStopBossHoldsTheClockUntilItDies) {
   EXPECT_LT(battle.Timer(), 0.2f);
 }
 
+TEST_F(SimBattleTest, TheLeastHealthLeftAfterAHitIsKeptThroughRegeneration) {
+  // A boss at the tower hits for 20 of 200 once a second until the hero shoots it down;
+  // regeneration refills the hero between two hits and by the end.
+  info.SpawnCount.clear();
+  info.SpawnData.clear();
+  info.SpawnBossData = {{0.01f, {}, Unit(30, 20, 0), false, false}};
+  level.Spawners = {{0.5f, 0, 0}};
+  setup.heroStats = {{StatType::MaxHp, 200}, {StatType::RegenHp, 50}, {StatType::BonusDamage, 3},
+                     {StatType::AttackSpeed, 1}, {StatType::Range, 7}};
+  const SimResult hurt = Run();
+  EXPECT_TRUE(hurt.IsWin);
+  EXPECT_FLOAT_EQ(hurt.heroHp, 200);
+  EXPECT_FLOAT_EQ(hurt.lowestHpShare, 0.9f);
+
+  info.SpawnBossData[0].unitData.Dmg = 0;
+  EXPECT_FLOAT_EQ(Run().lowestHpShare, 1);
+}
+
 TEST_F(SimBattleTest, SeveralLevelsFromOneGainAreOneJump) {
   SimBattle battle(level, setup);
   battle.SetTotalExp(10 + 12 + 14 + 1);

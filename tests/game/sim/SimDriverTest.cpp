@@ -159,5 +159,25 @@ TEST(SimReport, NoLossesGiveNoBucketsAndFailuresGetTheirOwnLine) {
   EXPECT_EQ(SimProgressText(3, 20), "3/20");
 }
 
+TEST(SimReport, TheHeroSummaryCountsHurtBattlesAndTakesMediansOfTheFinishedOnes) {
+  auto battle = [](bool win, float lowest, int kills, bool failed = false) {
+    SimResult result = Result(0, win, 10, failed);
+    result.lowestHpShare = lowest;
+    result.kills = kills;
+    return result;
+  };
+  // A loss counts as hurt with nothing left, whatever it recorded; a failed battle counts
+  // for nothing.
+  EXPECT_EQ(BuildHeroSummary({battle(true, 1, 40), battle(true, 0.5f, 50), battle(false, 0.3f, 20),
+                              battle(true, 0.9f, 60), battle(true, 0.05f, 0, true)}),
+            "Hero hit: 3 (75.0%)\n"
+            "Lowest health left (median): 50.0%\n"
+            "Kills (median): 40\n");
+  EXPECT_EQ(BuildHeroSummary({battle(true, 1, 7)}),
+            "Hero hit: 0 (0.0%)\n"
+            "Lowest health left (median): 100.0%\n"
+            "Kills (median): 7\n");
+}
+
 }  // namespace
 }  // namespace varnok
