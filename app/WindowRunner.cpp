@@ -118,6 +118,7 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
     ++frames;
     const bool last = options.maxFrames > 0 && frames >= options.maxFrames;
     screenshotDue = last && !options.screenshotPath.empty();
+    PressDue(engine, options.presses, frames);
     game.Frame();
     if (last) break;
 

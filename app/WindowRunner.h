@@ -2,6 +2,9 @@
 // Runs the booted game in the desktop window: events, one frame on the wall clock, then the
 // world and the UI drawn, about sixty times a second until the window is closed.
 #include <filesystem>
+#include <vector>
+
+#include "app/ScriptedPresses.h"
 
 #include "game/GameApp.h"
 
@@ -11,6 +14,7 @@ struct WindowOptions {
   int maxFrames = 0;  // 0: until the window is closed
   // When set, the last of `maxFrames` frames is written there (BMP, or PPM by extension).
   std::filesystem::path screenshotPath;
+  std::vector<ScriptedPress> presses;
   int width = 540;
   int height = 960;
 };

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random generator");
   cli.add_option("--data-dir", dataDir, "Where saved progress lives (default: the user's data directory)");
   cli.add_option("--assets", assetsDir, "The configuration asset folder")->check(CLI::ExistingDirectory);
+  std::vector<std::string> presses;
+  cli.add_option("--press", presses,
+                 "Tap a UI node by its path (Main/Canvas/UIHolder/LobbyUI/Tabs/Shop), one frame after the tap "
+                 "before it, or at frame N with PATH@N; repeatable");
   CLI11_PARSE(cli, argc, argv);
 
   varnok::GameOptions options;
@@ -45,12 +49,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Varnok cannot start: the game's assets are invalid.\n%s\n", game.errorReport().c_str());
     return 2;
   }
+  run.presses = varnok::app::ParsePresses(presses);
   if (headless) return varnok::app::RunHeadless(game, run);
 
 #ifdef VARNOK_HAS_WINDOW
   varnok::app::WindowOptions window;
   if (framesOption->count() > 0) window.maxFrames = run.frames;
   window.screenshotPath = screenshot;
+  window.presses = run.presses;
   return varnok::app::RunWindow(game, window);
 #else
   (void)framesOption;

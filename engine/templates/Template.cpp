@@ -6,6 +6,7 @@
 
 #include "engine/assets/TypeInfo.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScenePath.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Layers.h"
@@ -38,17 +39,6 @@ thread_local WriteState* gWrite = nullptr;
 constexpr int kMaxNesting = 16;
 const char* const kNodeMembers[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                     "components", "children"};
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  while (!path.empty()) {
-    const size_t slash = path.find('/');
-    if (slash != 0) parts.push_back(path.substr(0, slash));
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parts;
-}
 
 // "#3" → 3; -1 for a name.
 int ChildIndex(std::string_view part) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ScenePath.h"
 #include "engine/log/Log.h"
 #include "tests/support/EngineFixture.h"
 
@@ -174,6 +175,30 @@ TEST_F(SceneTest, FixedStepsRunAtFiftyPerSecondOfScaledTime) {
   Time::SetTimeScale(0);
   Step(0.1f, 10);
   EXPECT_EQ(f->steps, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, APathFindsObjectsByNameOrCloneAndSeesSwitchedOffOnesButNotDestroyedOnes) {
+  GameObject* root = GameObject::Create("Main(Clone)");
+  GameObject* first = GameObject::Create("Panel", root->transform());
+  GameObject* second = GameObject::Create("Panel", root->transform());
+  GameObject* hidden = GameObject::Create("Close", second->transform());
+  GameObject::Create("Label(Clone)", hidden->transform());
+  second->SetActive(false);
+
+  EXPECT_EQ(FindByPath(scene(), "Main"), root);
+  EXPECT_EQ(FindByPath(scene(), "Main(Clone)/Panel"), first);
+  // The first Panel has no Close: the search goes on into the second.
+  EXPECT_EQ(FindByPath(scene(), "Main/Panel/Close"), hidden);
+  EXPECT_NE(FindByPath(scene(), "/Main//Panel/Close/Label"), nullptr);
+  EXPECT_EQ(FindByPath(scene(), "Main/Close"), nullptr);
+  EXPECT_EQ(FindByPath(scene(), ""), nullptr);
+
+  Destroy(second);
+  EXPECT_EQ(FindByPath(scene(), "Main/Panel/Close"), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "tests/support/UIDriver.h"
 
-#include <string_view>
-#include <vector>
-
+#include "engine/core/ScenePath.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -10,32 +8,6 @@
 namespace varnok::test {
 
 namespace {
-
-bool NameMatches(const engine::GameObject& object, std::string_view name) {
-  const std::string& own = object.name();
-  return own == name || (own.size() == name.size() + 7 && own.starts_with(name) && own.ends_with("(Clone)"));
-}
-
-std::vector<std::string_view> Split(std::string_view path) {
-  std::vector<std::string_view> parts;
-  while (!path.empty()) {
-    const size_t slash = path.find('/');
-    if (slash != 0) parts.push_back(path.substr(0, slash));
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parts;
-}
-
-engine::GameObject* FindPath(const std::vector<engine::GameObject*>& level, const std::vector<std::string_view>& parts,
-                             size_t at) {
-  for (engine::GameObject* candidate : level) {
-    if (candidate->destroyPending() || !NameMatches(*candidate, parts[at])) continue;
-    if (at + 1 == parts.size()) return candidate;
-    if (engine::GameObject* found = FindPath(candidate->children(), parts, at + 1)) return found;
-  }
-  return nullptr;
-}
 
 void Pointer(GameDriver& driver, engine::InputEvent::Kind kind, engine::Vector2 canvasPoint, float dt) {
   engine::InputEvent e;
@@ -50,9 +22,7 @@ void Pointer(GameDriver& driver, engine::InputEvent::Kind kind, engine::Vector2 
 }  // namespace
 
 engine::GameObject* FindUI(GameDriver& driver, const std::string& path) {
-  const std::vector<std::string_view> parts = Split(path);
-  if (parts.empty()) return nullptr;
-  engine::GameObject* found = FindPath(driver.engine().scene().roots(), parts, 0);
+  engine::GameObject* found = engine::FindByPath(driver.engine().scene(), path);
   if (found == nullptr || dynamic_cast<engine::RectTransform*>(found->transform()) == nullptr) return nullptr;
   return found;
 }
