@@ -7,8 +7,18 @@
 
 #include "engine/assets/MathCodecs.h"
 #include "engine/assets/TypeDescription.h"
+#include "engine/templates/NodeRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/Condition.h"
 #include "game/core/PurchaseAsset.h"
+#include "game/items/ItemRarityDataTypeCodec.h"
+#include "game/shop/chests/Shop_ChestParts.h"
+#include "game/shop/chests/Shop_ChestSimple.h"
+#include "game/shop/chests/Shop_ChestSuper.h"
+#include "game/shop/chests/Shop_ChestSuperEpic.h"
+#include "game/shop/chests/Shop_Chest_InfoPanel.h"
 #include "game/shop/config/PurchaseSettings.h"
 #include "game/shop/config/ShopConfig.h"
 
@@ -86,8 +96,89 @@ void DescribeConfig() {
       });
 }
 
+template <class Chest>
+void CheckDrop(const Chest& chest, CheckContext& ctx) {
+  ChestDrop::CheckTable(chest.drop, ctx);
+}
+
+void DescribeChests() {
+  Describe<TChestDropData>("TChestDropData")
+      .Field("rarity", &TChestDropData::rarity).Required()
+      .Field("weight", &TChestDropData::weight).Min(0)
+      .Field("iconColor", &TChestDropData::iconColor)
+      .Field("title", &TChestDropData::title);
+  Describe<Shop_Chest_InfoPanel_Line>("Shop_Chest_InfoPanel_Line")
+      .Base<engine::Component>()
+      .Field("title", &Shop_Chest_InfoPanel_Line::title)
+      .Field("icon", &Shop_Chest_InfoPanel_Line::icon)
+      .Field("percent", &Shop_Chest_InfoPanel_Line::percent);
+  Describe<Shop_Chest_InfoPanel>("Shop_Chest_InfoPanel")
+      .Base<engine::Component>()
+      .Field("holder", &Shop_Chest_InfoPanel::holder)
+      .Field("lineTemplate", &Shop_Chest_InfoPanel::lineTemplate)
+      .Field("closeButton", &Shop_Chest_InfoPanel::closeButton);
+
+  Describe<Shop_Chest>("Shop_Chest")
+      .Base<engine::Component>()
+      .Field("infoPanel", &Shop_Chest::infoPanel)
+      .Field("buttonInfo", &Shop_Chest::buttonInfo);
+  Describe<Shop_KeyChest>("Shop_KeyChest")
+      .Base<Shop_Chest>()
+      .Field("timerAD", &Shop_KeyChest::timerAD).Min(0)
+      .Field("openCount", &Shop_KeyChest::openCount).Min(1)
+      .Field("buttonAD", &Shop_KeyChest::buttonAD)
+      .Field("buttonKey", &Shop_KeyChest::buttonKey)
+      .Field("buttonKeyText", &Shop_KeyChest::buttonKeyText)
+      .Field("adRemainText", &Shop_KeyChest::adRemainText)
+      .Field("buttonNotification", &Shop_KeyChest::buttonNotification)
+      .Field("buttonNotificationText", &Shop_KeyChest::buttonNotificationText);
+  Describe<Shop_ChestSimple>("Shop_ChestSimple")
+      .Base<Shop_KeyChest>()
+      .Field("drop", &Shop_ChestSimple::drop)
+      .Check(CheckDrop<Shop_ChestSimple>);
+  Describe<Shop_ChestSuper>("Shop_ChestSuper")
+      .Base<Shop_KeyChest>()
+      .Field("drop", &Shop_ChestSuper::drop)
+      .Field("guarantedPeriod", &Shop_ChestSuper::guarantedPeriod).Min(1)
+      .Field("guarantedRarity", &Shop_ChestSuper::guarantedRarity).Required()
+      .Field("guarantedText", &Shop_ChestSuper::guarantedText)
+      .Field("guarantedStr", &Shop_ChestSuper::guarantedStr)
+      .Check(CheckDrop<Shop_ChestSuper>);
+  Describe<Shop_ChestParts>("Shop_ChestParts")
+      .Base<Shop_KeyChest>()
+      .Field("drop", &Shop_ChestParts::drop).Required()
+      .Check([](const Shop_ChestParts& chest, CheckContext& ctx) {
+        if (chest.drop.type != RewardType::Currency || chest.drop.data1.empty())
+          ctx.Error("/drop", "a currency record naming a random currency", chest.drop.data1);
+        if (chest.drop.count < 1) ctx.Error("/drop/count", "at least one draw per chest", fmt::format("{}", chest.drop.count));
+      });
+  Describe<Shop_ChestSuperEpic>("Shop_ChestSuperEpic")
+      .Base<Shop_Chest>()
+      .Field("drop", &Shop_ChestSuperEpic::drop)
+      .Field("button1opens", &Shop_ChestSuperEpic::button1opens).Min(1)
+      .Field("button1openCost", &Shop_ChestSuperEpic::button1openCost)
+      .Field("button2opens", &Shop_ChestSuperEpic::button2opens).Min(1)
+      .Field("button2openCost", &Shop_ChestSuperEpic::button2openCost)
+      .Field("guarantedPeriod1", &Shop_ChestSuperEpic::guarantedPeriod1).Min(1)
+      .Field("guarantedRarity1", &Shop_ChestSuperEpic::guarantedRarity1).Required()
+      .Field("guarantedPeriod2", &Shop_ChestSuperEpic::guarantedPeriod2).Min(1)
+      .Field("guarantedRarity2", &Shop_ChestSuperEpic::guarantedRarity2).Required()
+      .Field("button1", &Shop_ChestSuperEpic::button1)
+      .Field("button1Text", &Shop_ChestSuperEpic::button1Text)
+      .Field("button2", &Shop_ChestSuperEpic::button2)
+      .Field("button2Text", &Shop_ChestSuperEpic::button2Text)
+      .Field("guarantedText1", &Shop_ChestSuperEpic::guarantedText1)
+      .Field("guarantedText2", &Shop_ChestSuperEpic::guarantedText2)
+      .Field("guaranted1Str", &Shop_ChestSuperEpic::guaranted1Str)
+      .Field("guaranted2Str", &Shop_ChestSuperEpic::guaranted2Str)
+      .Check(CheckDrop<Shop_ChestSuperEpic>);
+}
+
 }  // namespace
 
-void RegisterShopTypes() { DescribeConfig(); }
+void RegisterShopTypes() {
+  DescribeConfig();
+  DescribeChests();
+}
 
 }  // namespace varnok

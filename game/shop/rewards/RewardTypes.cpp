@@ -5,6 +5,7 @@
 #include "engine/templates/NodeRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/shop/ShopServices.h"
 #include "game/shop/rewards/LevelRewardPickup_Icon.h"
 #include "game/shop/rewards/RewardRecord.h"
 #include "game/shop/rewards/RewardConfig.h"
@@ -12,7 +13,6 @@
 #include "game/shop/rewards/RewardUI.h"
 #include "game/shop/rewards/SubscribeRewardUI.h"
 #include "game/ui/battle/BattleRewards.h"
-#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -24,14 +24,7 @@ namespace {
 void InstallBattleRewards() {
   BattleRewards& rewards = BattleRewards::Current();
   rewards.ShowRewardPopup = [](const std::vector<TRewardData>& list, std::function<void()> onTake) {
-    UIMain* root = UIMain::main();
-    RewardUI* popup = root ? root->Get<RewardUI>() : nullptr;
-    if (popup == nullptr) {
-      // Without the popup the rewards are taken at once rather than lost.
-      if (onTake) onTake();
-      return;
-    }
-    popup->Show(list, std::move(onTake), nullptr);
+    ShopServices::ShowRewards(list, std::move(onTake));
   };
   rewards.RewardText = [](const TRewardData& reward) { return RewardText(reward); };
   rewards.ApplyReward = [](const TRewardData& reward) { ApplyReward(reward); };

@@ -6,6 +6,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/templates/Template.h"
 #include "game/GameModule.h"
 #include "game/shop/config/PurchaseSettings.h"
 #include "game/shop/config/ShopConfig.h"
@@ -45,6 +46,24 @@ TEST(ShopConfig, CrystalTablesAShopLookupCouldFallOutOfAreLoadErrors) {
   for (const Case& c : cases) {
     const std::string errors = LoadErrors(c.json);
     EXPECT_NE(errors.find(c.pointer), std::string::npos) << c.json << "\n" << errors;
+  }
+}
+
+TEST(ShopConfig, ChestTablesThatRollNothingAreLoadErrors) {
+  RegisterGameTypes();
+  const char* const chests[] = {
+      R"({"$type": "Shop_ChestSimple", "drop": []})",
+      R"({"$type": "Shop_ChestSuper", "guarantedRarity": "epic", "drop": [{"rarity": "rare", "weight": 0}]})",
+      R"({"$type": "Shop_ChestSuperEpic", "guarantedRarity1": "epic", "guarantedRarity2": "legendary"})",
+      R"({"$type": "Shop_ChestParts", "drop": {"type": "Currency", "count": 0, "data1": "ChestPartsDrop"}})",
+      R"({"$type": "Shop_ChestSimple", "drop": [{"rarity": "rare"}], "openCount": 0})",
+  };
+  for (const char* chest : chests) {
+    engine::AssetDatabase db;
+    ASSERT_TRUE(db.LoadFromMemory({{"chest", std::string(R"({"$type": "Template", "name": "Chest", "components": [)") +
+                                                 R"({"$type": "RectTransform"}, )" + chest + "]}"}}))
+        << db.ErrorReport();
+    EXPECT_EQ(engine::ValidateTemplates(db).size(), 1u) << chest;
   }
 }
 
