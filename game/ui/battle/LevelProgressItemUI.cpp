@@ -11,11 +11,11 @@
 
 namespace varnok {
 
-void LevelProgressItemUI::Awake() {
-  if (const engine::Image* image = mainIcon.get()) templateTexture_ = image->sprite;
-}
-
 void LevelProgressItemUI::SetContent(std::shared_ptr<engine::Sprite> texture) {
+  if (!templateTextureRead_) {
+    templateTextureRead_ = true;
+    if (const engine::Image* image = mainIcon.get()) templateTexture_ = image->sprite;
+  }
   _defaultItemTexture = texture ? std::move(texture) : templateTexture_;
   SetIcon(false);
 }

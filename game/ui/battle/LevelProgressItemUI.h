@@ -55,11 +55,11 @@ class LevelProgressItemUI : public engine::Component {
   // Half the icon's scale-up time: how long a scale move takes.
   float HalfScaleUpTime() const;
 
- protected:
-  void Awake() override;
-
  private:
+  // Read at the first SetContent, before anything changed the icon: items are often built
+  // under a popup that is switched off, so they have not woken yet.
   std::shared_ptr<engine::Sprite> templateTexture_;
+  bool templateTextureRead_ = false;
 };
 
 }  // namespace varnok

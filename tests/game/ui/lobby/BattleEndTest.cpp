@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/PageView.h"
@@ -15,6 +16,7 @@
 #include "game/core/PlayerHolder.h"
 #include "game/services/FakeAdvertisingService.h"
 #include "game/services/ServicePlatform.h"
+#include "game/ui/battle/LevelProgressItemUI.h"
 #include "game/ui/lobby/TabHolder.h"
 #include "game/ui/shell/DialogYN.h"
 #include "tests/game/ui/lobby/LobbyFixture.h"
@@ -73,6 +75,23 @@ TEST_F(BattleEndTest, TheWaveClearedPopupsButtonStartsTheNextWaveOnce) {
   EXPECT_FALSE(Visible("WaveWin"));
   EXPECT_EQ(Gm().Level->CurrentWaveData()->Id, "Level_01_W2");
   EXPECT_EQ(Battle().WinWaves, 1);
+}
+
+TEST_F(BattleEndTest, TheWaveClearedPopupShowsAPictureForEveryWave) {
+  StartLevelOne();  // no wave of the level names a picture of its own
+  EndCurrentWave();
+  ASSERT_TRUE(StepUntil([&] { return Visible("WaveWin"); }, 10));
+  StepSeconds(3);  // the won wave flipped to its mark, the next one back to its picture
+  const engine::GameObject* row = FindUI(*driver, PathOf("WaveWin", "Panel/Progress/LevelProgressBar"));
+  ASSERT_NE(row, nullptr);
+  const std::vector<LevelProgressItemUI*> items = row->GetComponentsInChildren<LevelProgressItemUI>(false);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0]->mainIcon->sprite, items[0]->winItemTexture);
+  for (size_t i = 1; i < items.size(); ++i) {
+    ASSERT_NE(items[i]->mainIcon->sprite, nullptr) << "wave " << i + 1 << " is a plain square";
+    EXPECT_NE(items[i]->mainIcon->sprite, items[i]->winItemTexture) << "wave " << i + 1;
+  }
+  EXPECT_EQ(items[1]->mainIcon->sprite, items[2]->mainIcon->sprite);
 }
 
 TEST_F(BattleEndTest, AWonLevelPaysItsMetaOnceAndReturnsToTheLobbyOnATap) {
