@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/NumberFormat.h"
 #include "engine/ui/text/Text.h"
@@ -10,6 +12,7 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/Level.h"
 #include "game/core/HelperRoutines.h"
+#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -79,7 +82,22 @@ engine::Routine IngamePanels::ShowStartWavePanelCrt() {
 
 void IngamePanels::Clear() { _wasInRangeBossDatas.clear(); }
 
-void IngamePanels::Update() { TryShowBossWarningPanel(); }
+void IngamePanels::Awake() {
+  engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+  if (group == nullptr) group = gameObject()->AddComponent<engine::CanvasGroup>();
+  group_ = engine::Ref<engine::CanvasGroup>(group);
+}
+
+void IngamePanels::Update() {
+  HideUnderPopups();
+  TryShowBossWarningPanel();
+}
+
+void IngamePanels::HideUnderPopups() {
+  engine::CanvasGroup* group = group_.get();
+  const UIMain* root = UIMain::main();
+  if (group != nullptr) group->alpha = root != nullptr && root->IsAnyPopups() ? 0 : 1;
+}
 
 void IngamePanels::TryShowBossWarningPanel() {
   if (IsBossWarningRunning()) return;

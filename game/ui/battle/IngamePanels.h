@@ -2,7 +2,8 @@
 // The banners that slide across the battle screen: the start-of-wave banner with the wave
 // number, the end-of-wave banner, and the boss warning shortly before a boss is due. A
 // banner slides in from the right, holds and slides out to the left, all on real time, so
-// banners run while a popup holds the battle at time scale 0.
+// banners run while a popup holds the battle at time scale 0; they run out of sight then,
+// since a banner read through a popup that is fading in looks laid over it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
 }  // namespace engine
 
@@ -48,8 +50,14 @@ class IngamePanels : public engine::Component {
 
   void Update() override;
 
+ protected:
+  void Awake() override;
+
  private:
   void TryShowBossWarningPanel();
+  void HideUnderPopups();
+
+  engine::Ref<engine::CanvasGroup> group_;  // over every banner
 
   engine::RoutineHandle bossWarningCrt_;
   std::vector<size_t> _wasInRangeBossDatas;

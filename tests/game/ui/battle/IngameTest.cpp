@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/BattleScreens.h"
@@ -147,6 +148,34 @@ TEST_F(BattleScreensTest, TheStartBannerNamesTheNextWave) {
   driver->SetTimeScale(0);
   StepSeconds(2.1f);
   EXPECT_FALSE(FindUI(*driver, std::string(kIngame) + "/Banners/StartWave")->activeSelf());
+}
+
+TEST_F(BattleScreensTest, BannersRunOutOfSightWhileAPopupIsOpen) {
+  Boot(1);
+  // Drawn with some opacity this frame.
+  auto drawn = [&](const std::string& text) {
+    engine::DrawList list;
+    engine::BuildUIDrawList(driver->engine().scene(), list);
+    for (const engine::DrawCommand& c : list.commands)
+      for (const engine::TextRun& run : c.runs)
+        if (run.text == text && run.color.a * c.color.a > 0) return true;
+    return false;
+  };
+  Gm().StartRoutine(BattleScreens::Current().StartWaveBanner());
+  Step();
+  ASSERT_TRUE(drawn("Wave 1"));
+  Gm().SetTotalExp(10);  // a level-up: the perk choice fades in from nothing
+  ASSERT_TRUE(Choice().IsVisible());
+  Step();
+  EXPECT_FALSE(drawn("Wave 1"));
+  Step(9);
+  EXPECT_FALSE(drawn("Wave 1"));
+  Tap(std::string(kPerks) + "/Panel/Cards/Card0");
+  StepSeconds(1.3f);
+  ASSERT_FALSE(UIMain::main()->IsAnyPopups());
+  Gm().StartRoutine(BattleScreens::Current().StartWaveBanner());
+  Step();
+  EXPECT_TRUE(drawn("Wave 1")) << "banners show again once the popup is gone";
 }
 
 TEST_F(BattleScreensTest, TheBossBarFollowsTheBoss) {
