@@ -37,6 +37,24 @@ class BattleEndTest : public LobbyFixture {
     ASSERT_NE(hero, nullptr);
     Gm().bc->ProcessDamage(nullptr, 1e9f, hero, "enemy");
   }
+  // Scripts a completed advert and presses the popup's advert button.
+  void WatchTheAdvert(const std::string& popup) {
+    ASSERT_TRUE(StepUntil([&] { return Pressable(popup, "Panel/Ads"); }, 15)) << "no advert loaded";
+    auto ads = std::dynamic_pointer_cast<FakeAdvertisingService>(ServicePlatform::Get().advertising());
+    ASSERT_NE(ads, nullptr);
+    ads->ScriptShow({FakeAdvertisingService::ShowOutcome::Completed, 0.5f, 0.2f});
+    ads->ScriptLoad({});
+    ASSERT_TRUE(Press(popup, "Panel/Ads"));
+  }
+  // What the popup shows stays on its panel, and the battle screen's upgrade panel has slid
+  // wholly out of sight beneath it.
+  void ExpectLaidOutOverTheBattle(const std::string& popup) {
+    EXPECT_GT(RectOf(popup, "Panel").width, 0) << popup << " has no panel";
+    EXPECT_EQ(Overflowing(popup, "Panel"), std::vector<std::string>{}) << popup;
+    const engine::DrawRect upgrades = RectOf("Ingame", "Bottom");
+    EXPECT_GT(upgrades.width, 0);
+    EXPECT_LE(upgrades.y + upgrades.height, 0) << "the upgrade panel still shows under " << popup;
+  }
   // The lobby page in view and the selected tab, by name.
   std::string LobbyPage() {
     engine::GameObject* view = FindUI(*driver, PathOf("LobbyUI", "Pages"));
@@ -144,6 +162,48 @@ TEST_F(BattleEndTest, TheAdvertAfterAWinAddsHalfTheLootOnce) {
   EXPECT_EQ(TextOf("RoundWin", "Panel/Loot/Value"), "46<sprite index=1>");
   EXPECT_EQ(ads->showCount(), 1);
   EXPECT_EQ(WalletMeta(), walletBefore + 31 + 15.5);
+}
+
+TEST_F(BattleEndTest, TheWinPopupKeepsItsBadgeOnItsPanelAndItsTapPromptClearOfIt) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 15);
+  SkipToLastWave();
+  EndCurrentWave();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundWin"); }, 15));
+  WatchTheAdvert("RoundWin");
+  StepSeconds(3);  // the badge has popped, the loot counted up, the tap prompt is out
+  ASSERT_TRUE(Shown("RoundWin", "Tap"));
+  ASSERT_TRUE(Shown("RoundWin", "Panel/Loot/Badge"));
+  ExpectLaidOutOverTheBattle("RoundWin");
+  const engine::DrawRect panel = RectOf("RoundWin", "Panel");
+  const engine::DrawRect tap = RectOf("RoundWin", "Tap");
+  EXPECT_LE(tap.y + tap.height, panel.y) << "the tap prompt lies over the panel";
+  EXPECT_GE(tap.y, 0);
+}
+
+TEST_F(BattleEndTest, TheDefeatPopupKeepsItsBadgeOnItsPanel) {
+  StartLevelOne();
+  BattleWallet().Add("Meta", 9);
+  KillHero();
+  ASSERT_TRUE(StepUntil([&] { return Visible("RoundLose"); }, 10));
+  WatchTheAdvert("RoundLose");
+  StepSeconds(4);  // the badge has popped and the loot counted up
+  ASSERT_TRUE(Shown("RoundLose", "Panel/Loot/Badge"));
+  ExpectLaidOutOverTheBattle("RoundLose");
+}
+
+TEST_F(BattleEndTest, EveryBattlePopupKeepsItsContentOnItsPanel) {
+  StartLevelOne();
+  for (const char* popup : {"PauseUI", "WaveWin", "RoundWin", "RoundLose", "DialogYN", "SettingsUI", "PerkChangeUI"}) {
+    SCOPED_TRACE(popup);
+    UIComponent* screen = Screen(popup);
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    StepSeconds(1);
+    ExpectLaidOutOverTheBattle(popup);
+    screen->Hide();
+    StepSeconds(1);
+  }
 }
 
 TEST_F(BattleEndTest, ALostLevelShowsTheTimeAndTheLobbyTheLongestSurvived) {

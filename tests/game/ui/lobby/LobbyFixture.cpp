@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/GameModule.h"
 #include "game/battle/BattleSession.h"
@@ -134,6 +135,34 @@ bool LobbyFixture::Pressable(const std::string& screen, const std::string& node)
   const engine::PressResult result = test::Press(*driver, PathOf(screen, node));
   if (result) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "cannot press " << PathOf(screen, node) << ": " << result.reason;
+}
+
+engine::DrawRect LobbyFixture::RectOf(const std::string& screen, const std::string& node) {
+  const engine::GameObject* object = FindUI(*driver, PathOf(screen, node));
+  const engine::RectTransform* rect = object ? engine::RectTransform::Of(object->transform()) : nullptr;
+  return rect ? rect->GetWorldRect() : engine::DrawRect{};
+}
+
+std::vector<std::string> LobbyFixture::Overflowing(const std::string& screen, const std::string& node) {
+  std::vector<std::string> outside;
+  const engine::DrawRect box = RectOf(screen, node);
+  constexpr float kSlack = 0.5f;  // rounding of the layout
+  const std::function<void(const engine::GameObject&, const std::string&)> visit =
+      [&](const engine::GameObject& parent, const std::string& path) {
+        for (const engine::GameObject* child : parent.children()) {
+          if (!child->activeSelf()) continue;
+          const std::string here = path + "/" + child->name();
+          if (const engine::RectTransform* rect = engine::RectTransform::Of(child->transform())) {
+            const engine::DrawRect r = rect->GetWorldRect();
+            if (r.x < box.x - kSlack || r.y < box.y - kSlack || r.x + r.width > box.x + box.width + kSlack ||
+                r.y + r.height > box.y + box.height + kSlack)
+              outside.push_back(here);
+          }
+          visit(*child, here);
+        }
+      };
+  if (const engine::GameObject* root = FindUI(*driver, PathOf(screen, node))) visit(*root, node);
+  return outside;
 }
 
 void LobbyFixture::StartBattleFromLobby() {

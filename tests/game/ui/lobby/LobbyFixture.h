@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/core/GameState.h"
 #include "tests/support/GameDriver.h"
@@ -61,6 +63,10 @@ class LobbyFixture : public ::testing::Test {
   bool Pressable(const std::string& screen, const std::string& node);
   // Presses like a player; the test fails with the reason when the press cannot happen.
   ::testing::AssertionResult Press(const std::string& screen, const std::string& node);
+  // A node's rect on the canvas (canvas units, scales included); empty when there is none.
+  engine::DrawRect RectOf(const std::string& screen, const std::string& node);
+  // The paths of the switched-on nodes below `node` whose rects reach outside its own.
+  std::vector<std::string> Overflowing(const std::string& screen, const std::string& node);
 
   // From the lobby: presses the battle button and lets the battle start.
   void StartBattleFromLobby();
