@@ -24,6 +24,11 @@ int main(int argc, char** argv) {
                            ->check(CLI::NonNegativeNumber);
   std::string screenshot;
   cli.add_option("--screenshot", screenshot, "Window: save the last of --frames frames as a BMP (or .ppm)");
+#ifdef VARNOK_HAS_WINDOW
+  varnok::app::WindowOptions window;
+  cli.add_option("--width", window.width, "Window: width in pixels (540 by default)")->check(CLI::PositiveNumber);
+  cli.add_option("--height", window.height, "Window: height in pixels (960 by default)")->check(CLI::PositiveNumber);
+#endif
   cli.add_option("--dt", run.dt, "Seconds per headless frame")->check(CLI::PositiveNumber);
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random generator");
   cli.add_option("--data-dir", dataDir, "Where saved progress lives (default: the user's data directory)");
@@ -53,7 +58,6 @@ int main(int argc, char** argv) {
   if (headless) return varnok::app::RunHeadless(game, run);
 
 #ifdef VARNOK_HAS_WINDOW
-  varnok::app::WindowOptions window;
   if (framesOption->count() > 0) window.maxFrames = run.frames;
   window.screenshotPath = screenshot;
   window.presses = run.presses;
