@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScreenFit.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/sdl/ScreenMapping.h"
 #include "engine/sdl/SdlInput.h"
@@ -25,8 +26,10 @@ namespace {
 using namespace engine::sdl;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// The battlefield's ground, behind everything.
+// The battlefield's ground, behind everything, and the bars beside the letterbox of the
+// game's screen in a window of another shape.
 constexpr engine::Color kGround{0.16f, 0.21f, 0.17f, 1};
+constexpr engine::Color kBars{0.04f, 0.05f, 0.07f, 1};
 
 void PrintNoDisplay(const std::string& why) {
   std::fprintf(stderr,
@@ -93,7 +96,8 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
   engine.onInput = [&] { open = input.Poll(engine) && open; };
   engine.onDraw = [&] {
     const engine::Vector2 pixels = window.pixelSize();
-    renderer.Clear(kGround);
+    renderer.Clear(kBars);
+    renderer.Fill(engine::ScreenFit::Letterbox(pixels), kGround);
 
     world.Clear();
     engine::BuildWorldDrawList(engine.scene(), world);

@@ -43,22 +43,22 @@ Vector3 CameraView::ViewportToWorldPoint(Vector3 viewport) const {
   return position + rotation.normalized() * local;
 }
 
-Vector3 CameraView::WorldToScreenPoint(Vector3 world, Vector2 screenSize) const {
+Vector3 CameraView::WorldToScreenPoint(Vector3 world, Vector2 viewSize, Vector2 viewOrigin) const {
   const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * screenSize.x, v.y * screenSize.y, v.z};
+  return {viewOrigin.x + v.x * viewSize.x, viewOrigin.y + v.y * viewSize.y, v.z};
 }
 
-Vector3 CameraView::ScreenToWorldPoint(Vector3 screen, Vector2 screenSize) const {
+Vector3 CameraView::ScreenToWorldPoint(Vector3 screen, Vector2 viewSize, Vector2 viewOrigin) const {
   return ViewportToWorldPoint(
-      {ToUnit(screen.x, screenSize.x), ToUnit(screen.y, screenSize.y), screen.z});
+      {ToUnit(screen.x - viewOrigin.x, viewSize.x), ToUnit(screen.y - viewOrigin.y, viewSize.y), screen.z});
 }
 
 Ray CameraView::ViewportPointToRay(Vector2 viewport) const {
   return Ray(ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane}), forward());
 }
 
-Ray CameraView::ScreenPointToRay(Vector2 screen, Vector2 screenSize) const {
-  return ViewportPointToRay({ToUnit(screen.x, screenSize.x), ToUnit(screen.y, screenSize.y)});
+Ray CameraView::ScreenPointToRay(Vector2 screen, Vector2 viewSize, Vector2 viewOrigin) const {
+  return ViewportPointToRay({ToUnit(screen.x - viewOrigin.x, viewSize.x), ToUnit(screen.y - viewOrigin.y, viewSize.y)});
 }
 
 Vector2 CameraView::WorldToCanvasPoint(Vector3 world, Vector2 canvasSize) const {

@@ -43,12 +43,14 @@ struct CameraView {
   // the camera along its forward axis.
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-  // Pixels from the bottom left of a screen of the given size; z as for the viewport.
-  Vector3 WorldToScreenPoint(Vector3 world, Vector2 screenSize) const;
-  Vector3 ScreenToWorldPoint(Vector3 screen, Vector2 screenSize) const;
+  // Pixels from the bottom left of the screen, for a view drawn into an area of `viewSize`
+  // pixels whose lower-left corner is `viewOrigin` (the whole screen by default); z as
+  // for the viewport.
+  Vector3 WorldToScreenPoint(Vector3 world, Vector2 viewSize, Vector2 viewOrigin = {}) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen, Vector2 viewSize, Vector2 viewOrigin = {}) const;
   // Starts on the near plane under the point and runs along the camera's forward axis.
   Ray ViewportPointToRay(Vector2 viewport) const;
-  Ray ScreenPointToRay(Vector2 screen, Vector2 screenSize) const;
+  Ray ScreenPointToRay(Vector2 screen, Vector2 viewSize, Vector2 viewOrigin = {}) const;
   // Canvas units with the origin at the canvas centre, for a canvas stretched over the view.
   Vector2 WorldToCanvasPoint(Vector3 world, Vector2 canvasSize) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenFit.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine::sdl {
@@ -39,6 +40,8 @@ bool ScreenMapping::World(Vector2 window, ScreenMapping& out) {
   out.origin = o;
   out.xAxis = toWindow({1, 0, 0}) - o;
   out.yAxis = toWindow({0, 0, 1}) - o;
+  out.bounded = true;
+  out.bounds = ScreenFit::Letterbox(window);
   return true;
 }
 

@@ -25,6 +25,14 @@ void SdlRenderer::Clear(Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::Fill(const DrawRect& area, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  const SDL_FRect r{area.x, area.y, area.width, area.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
 void SdlRenderer::Draw(const DrawList& list, const ScreenMapping& m) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& c : list.commands) {
@@ -117,7 +125,9 @@ void SdlRenderer::DrawText(const DrawCommand& c, const ScreenMapping& m) {
         // Inline sprites sit on the line as squares of the font's size, built in a y-up frame
         // so shapes keep their way up.
         const float size = static_cast<float>(px) * 0.9f;
-        const ScreenMapping local{{x + (piece.width * scale - size) / 2, top.y + (lineHeight + size) / 2}, {1, 0}, {0, -1}};
+        ScreenMapping local;
+        local.origin = {x + (piece.width * scale - size) / 2, top.y + (lineHeight + size) / 2};
+        local.yAxis = {0, -1};
         mesh_.Clear();
         mesh_.AddSprite(*run.sprite, {0, 0, size, size}, color);
         Queue(mesh_, local);
@@ -148,7 +158,7 @@ const SdlText::Texture* SdlRenderer::FittedText(const std::string& text, int pix
 }
 
 void SdlRenderer::SetClip(const DrawCommand& c, const ScreenMapping& m) {
-  if (!c.clip) {
+  if (!c.clip && !m.bounded) {
     if (clipping_) {
       Flush();
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -156,11 +166,23 @@ void SdlRenderer::SetClip(const DrawCommand& c, const ScreenMapping& m) {
     }
     return;
   }
-  float left, top, right, bottom;
-  m.Bounds(c.clipRect, left, top, right, bottom);
-  const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
-  const SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::ceil(right)) - x0),
-                   std::max(0, static_cast<int>(std::ceil(bottom)) - y0)};
+  const auto toPixels = [](float left, float top, float right, float bottom) {
+    const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
+    return SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(right)) - x0),
+                    std::max(0, static_cast<int>(std::ceil(bottom)) - y0)};
+  };
+  SDL_Rect r{};
+  if (c.clip) {
+    float left, top, right, bottom;
+    m.Bounds(c.clipRect, left, top, right, bottom);
+    r = toPixels(left, top, right, bottom);
+  }
+  if (m.bounded) {
+    const DrawRect& b = m.bounds;
+    const SDL_Rect bounds = toPixels(b.x, b.y, b.x + b.width, b.y + b.height);
+    if (!c.clip) r = bounds;
+    else if (!SDL_IntersectRect(&r, &bounds, &r)) r = {bounds.x, bounds.y, 0, 0};
+  }
   if (clipping_ && SDL_RectEquals(&r, &clip_)) return;
   Flush();
   clip_ = r;

@@ -20,6 +20,8 @@ class SdlRenderer {
 
   // Fills the whole window.
   void Clear(Color color);
+  // Fills a rectangle of window pixels (`x`, `y` its top-left corner), opaque.
+  void Fill(const DrawRect& area, Color color);
   void Draw(const DrawList& list, const ScreenMapping& mapping);
 
  private:

@@ -1,22 +1,14 @@
 #include "engine/ui/CanvasScaler.h"
 
-#include <algorithm>
-
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenFit.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-float CanvasScaler::ScaleFactor(Vector2 screen) {
-  return std::min(screen.x / kCanvasReferenceSize.x, screen.y / kCanvasReferenceSize.y);
-}
+float CanvasScaler::ScaleFactor(Vector2 screen) { return ScreenFit::Scale(screen); }
 
-DrawRect CanvasScaler::Viewport(Vector2 screen) {
-  const float s = ScaleFactor(screen);
-  const float w = kCanvasReferenceSize.x * s;
-  const float h = kCanvasReferenceSize.y * s;
-  return {(screen.x - w) / 2, (screen.y - h) / 2, w, h};
-}
+DrawRect CanvasScaler::Viewport(Vector2 screen) { return ScreenFit::Letterbox(screen); }
 
 Vector2 CanvasScaler::ScreenToCanvas(Vector2 pixels, Vector2 screen) {
   const float s = ScaleFactor(screen);

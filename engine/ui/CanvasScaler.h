@@ -1,8 +1,8 @@
 #pragma once
-// How the reference canvas sits on the screen: scaled uniformly to fit, centred, with bars
-// on the sides left over (letterboxing). Screen points are window pixels with the origin at
-// the top left and y down, as windows report them; canvas points have the origin at the
-// bottom left and y up. The screen size is Camera::screenSize(), which front ends set.
+// How the reference canvas sits on the screen: in the letterbox of the reference screen
+// (ScreenFit), where the main camera draws too. Screen points are window pixels with the
+// origin at the top left and y down, as windows report them; canvas points have the origin
+// at the bottom left and y up. The screen size is Camera::screenSize(), which front ends set.
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
 

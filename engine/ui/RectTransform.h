@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScreenFit.h"
 
 namespace engine {
 
@@ -34,7 +35,8 @@ class ILayoutIgnorer;
 class RectMask2D;
 class ScrollRect;
 
-inline constexpr Vector2 kCanvasReferenceSize{1080, 1920};
+// The canvas is the reference screen: it fills the same letterbox as the main camera.
+inline constexpr Vector2 kCanvasReferenceSize = kReferenceScreenSize;
 
 // The UI parts of one node, looked up once and refreshed when its component list changes.
 // Users check `isActiveAndEnabled()` of each before use.

@@ -113,6 +113,7 @@ class AppWindow : public ::testing::Test {
   }
 
   // Runs the game for 30 frames in a window, saving the last one; returns its exit code.
+  // `extra` goes on the command line (another window size, other assets).
   int RunGame(const std::string& extra = {}) {
     const std::string command = std::string("'") + VARNOK_BINARY + "' --frames 30 --screenshot '" +
                                 (dir / "shot.bmp").string() + "' --data-dir '" + dir.string() + "' " + extra +
@@ -134,6 +135,14 @@ class AppWindow : public ::testing::Test {
     fs::create_directories(dir / "assets" / "scenes");
     std::ofstream(dir / "assets" / "scenes" / "main.json") << json;
   }
+  // A main scene of the game's own top-down camera (24 world units tall over the tower)
+  // and `objects`, a JSON list's items.
+  void WriteTopDownScene(const std::string& objects) {
+    WriteScene(R"({"$type": "Template", "name": "Main", "children": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
+     "components": [{"$type": "Camera", "orthographicSize": 12}]},)" +
+               objects + "]}");
+  }
 
   fs::path dir;
 };
@@ -149,13 +158,11 @@ TEST_F(AppWindow, TheGameRunsInAPortraitWindowAndSavesItsLastFrame) {
 // A scene of our own, so the test knows what must be where: the camera looks down on the
 // origin 12 units each way, 40 pixels to the unit in a 540 x 960 window.
 TEST_F(AppWindow, DrawsTheWorldThroughTheMainCamera) {
-  WriteScene(R"({"$type": "Template", "name": "Main", "children": [
-    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
-     "components": [{"$type": "Camera", "orthographicSize": 12}]},
+  WriteTopDownScene(R"(
     {"name": "Disc", "components": [{"$type": "RingEffect", "filled": true, "radius": 3, "color": [1, 0, 0, 1]}]},
     {"name": "Ring", "position": [-4, 0, 6],
      "components": [{"$type": "RingEffect", "radius": 2, "thickness": 0.8, "color": [0, 0, 1, 1]}]}
-  ]})");
+  )");
   ASSERT_EQ(RunGame("--assets '" + (dir / "assets").string() + "'"), 0) << Log();
   const Image shot = Shot();
   ASSERT_EQ(shot.width, 540);
@@ -178,9 +185,7 @@ TEST_F(AppWindow, DrawsTheWorldThroughTheMainCamera) {
 
 // The UI letterboxed over the world: the 1080 x 1920 canvas at half size fills the window.
 TEST_F(AppWindow, DrawsLooksAndTheUiOverTheWorld) {
-  WriteScene(R"({"$type": "Template", "name": "Main", "children": [
-    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
-     "components": [{"$type": "Camera", "orthographicSize": 12}]},
+  WriteTopDownScene(R"(
     {"name": "Tower", "position": [-4, 0, -6],
      "components": [{"$type": "Look", "shape": "Hexagon", "size": [3, 3], "color": [1, 1, 0, 1]}]},
     {"name": "Canvas", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}], "children": [
@@ -197,7 +202,7 @@ TEST_F(AppWindow, DrawsLooksAndTheUiOverTheWorld) {
                       {"$type": "Image", "color": [1, 0, 1, 1],
                        "sprite": {"$type": "Sprite", "shape": "Diamond"}}]}
     ]}
-  ]})");
+  )");
   ASSERT_EQ(RunGame("--assets '" + (dir / "assets").string() + "'"), 0) << Log();
   const Image shot = Shot();
   ASSERT_EQ(shot.width, 540);
@@ -224,6 +229,36 @@ TEST_F(AppWindow, DrawsLooksAndTheUiOverTheWorld) {
   EXPECT_TRUE(Near(shot.At(110, 720), yellow)) << Text(shot.At(110, 720));
   EXPECT_TRUE(Near(shot.At(110, 720 - 55), yellow)) << "a pointy-top hexagon reaches its top";
   EXPECT_TRUE(Near(shot.At(110 - 58, 720 - 58), ground)) << "but not its corners";
+}
+
+// A window narrower than the game's screen: the world shrinks with the letterboxed canvas
+// (here 400 x 711, 144 px bars above and below), so the field's sides stay in sight, and
+// nothing of the world is drawn on the bars.
+TEST_F(AppWindow, ANarrowWindowShowsTheWholeFieldInTheLetterbox) {
+  WriteTopDownScene(R"(
+    {"name": "Disc", "components": [{"$type": "RingEffect", "filled": true, "radius": 3, "color": [1, 0, 0, 1]}]},
+    {"name": "LeftLane", "position": [-6.2, 0, 0],
+     "components": [{"$type": "RingEffect", "filled": true, "radius": 0.4, "color": [0, 0, 1, 1]}]},
+    {"name": "FarEdge", "position": [0, 0, 12.5],
+     "components": [{"$type": "RingEffect", "filled": true, "radius": 1, "color": [0, 0, 1, 1]}]}
+  )");
+  ASSERT_EQ(RunGame("--width 400 --height 1000 --assets '" + (dir / "assets").string() + "'"), 0) << Log();
+  const Image shot = Shot();
+  ASSERT_EQ(shot.width, 400);
+  ASSERT_EQ(shot.height, 1000);
+
+  // 400 px over the view's 13.5 world units: 29.6 px to the unit, the origin at (200, 500).
+  const Rgb red{255, 0, 0}, blue{0, 0, 255};
+  const Rgb ground = shot.At(200, 300);
+  const Rgb bar = shot.At(200, 60);
+  EXPECT_FALSE(Near(ground, bar)) << "the bars are not the field: " << Text(bar);
+  EXPECT_TRUE(Near(shot.At(200, 500), red)) << Text(shot.At(200, 500));
+  EXPECT_TRUE(Near(shot.At(200 + 80, 500), red)) << "3 units are 89 px: " << Text(shot.At(280, 500));
+  EXPECT_TRUE(Near(shot.At(200 + 100, 500), ground)) << Text(shot.At(300, 500));
+  EXPECT_TRUE(Near(shot.At(200 - 184, 500), blue)) << "a lane by the left edge: " << Text(shot.At(16, 500));
+  // Past the view's far edge (12 units up, y 144) the world is cut off at the bar.
+  EXPECT_TRUE(Near(shot.At(200, 140), bar)) << Text(shot.At(200, 140));
+  EXPECT_TRUE(Near(shot.At(200, 150), blue)) << Text(shot.At(200, 150));
 }
 
 }  // namespace

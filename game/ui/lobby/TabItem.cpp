@@ -28,11 +28,10 @@ std::shared_ptr<engine::Sprite> PictureOf(const engine::Ref<engine::Image>& imag
 // The battle-scene point that the fly texts project onto this canvas point (canvas units
 // from the bottom-left, as UI nodes place themselves): their labels start from points of
 // the battle scene.
+// The camera's view covers the canvas exactly, so canvas fractions are viewport points.
 engine::Vector3 CanvasPointToWorld(engine::Camera& camera, engine::Vector2 canvasPoint) {
-  const engine::Vector2 screen = engine::Camera::screenSize();
-  const engine::Vector2 viewport{canvasPoint.x / engine::kCanvasReferenceSize.x,
-                                 canvasPoint.y / engine::kCanvasReferenceSize.y};
-  return camera.ScreenToWorldPoint({viewport.x * screen.x, viewport.y * screen.y, 0});
+  return camera.ViewportToWorldPoint(
+      {canvasPoint.x / engine::kCanvasReferenceSize.x, canvasPoint.y / engine::kCanvasReferenceSize.y, 0});
 }
 
 }  // namespace
