@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ScreenFit.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/sdl/ScreenMapping.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlText.h"
@@ -18,6 +20,7 @@
 #include "engine/sdl/TtfFontMetrics.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/text/FontMetrics.h"
+#include "game/ui/lobby/LobbyServices.h"
 
 namespace varnok::app {
 
@@ -41,6 +44,12 @@ void PrintNoDisplay(const std::string& why) {
                why.c_str());
 }
 
+// The lobby's links (only http(s) addresses come this far) open in the desktop's browser.
+void OpenLinkInBrowser(const std::string& url) {
+  std::string error;
+  if (!OpenInBrowser(url, error)) engine::LogWarning("Could not open {} in a browser: {}", url, error);
+}
+
 // The front-end hooks point into this function's locals: they must not outlive it.
 struct HookGuard {
   engine::Engine& engine;
@@ -48,6 +57,7 @@ struct HookGuard {
     engine.onInput = nullptr;
     engine.onDraw = nullptr;
     engine::SetFontMetrics(nullptr);
+    LobbyServices::Current().OpenUrl = nullptr;
   }
 };
 
@@ -76,6 +86,7 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
 
   engine::Engine& engine = game.engine();
   HookGuard guard{engine};
+  LobbyServices::Current().OpenUrl = OpenLinkInBrowser;
   engine::SetFontMetrics(std::make_shared<TtfFontMetrics>(text));
   SdlRenderer renderer(window.renderer(), text);
   SdlInput input(window);

@@ -11,6 +11,7 @@
 #include "game/battle/flow/UnitData.h"
 #include "game/battle/flow/WaveData.h"
 #include "game/core/CurrencyConfig.h"
+#include "game/core/WebLink.h"
 #include "game/perks/APerk.h"
 #include "game/services/AnalyticsSettings.h"
 #include "game/shop/config/PurchaseSettings.h"
@@ -31,6 +32,9 @@ void CheckSettings(const GameSettings& s, engine::CheckContext& ctx) {
   if (s.perkGroupInfo.size() != 2)
     ctx.Error("/perkGroupInfo", "exactly two perk groups (the battle group, then the economy group)",
               fmt::format("{} entries", s.perkGroupInfo.size()));
+  // The settings' link is opened in the system's browser, so it must be a web address.
+  if (!s.PrivacyPolicyUrl.empty() && !IsWebLink(s.PrivacyPolicyUrl))
+    ctx.Error("/PrivacyPolicyUrl", "an http:// or https:// address", fmt::format("\"{}\"", s.PrivacyPolicyUrl));
   if (!(s.waveTime > 0)) ctx.Error("/waveTime", "a wave pay-out period above 0 seconds", fmt::format("{}", s.waveTime));
   // Every level a perk line reaches needs an offer weight.
   for (size_t i = 0; i < s.Perks.size(); ++i) {

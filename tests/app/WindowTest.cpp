@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -112,12 +114,13 @@ class AppWindow : public ::testing::Test {
     }
   }
 
-  // Runs the game for 30 frames in a window, saving the last one; returns its exit code.
-  // `extra` goes on the command line (another window size, other assets).
-  int RunGame(const std::string& extra = {}) {
-    const std::string command = std::string("'") + VARNOK_BINARY + "' --frames 30 --screenshot '" +
-                                (dir / "shot.bmp").string() + "' --data-dir '" + dir.string() + "' " + extra +
-                                " > '" + (dir / "log.txt").string() + "' 2>&1";
+  // Runs the game for `frames` frames in a window, saving the last one; returns its exit
+  // code. `extra` goes on the command line (another window size, other assets), and
+  // `environment` before the command ("PATH=...").
+  int RunGame(const std::string& extra = {}, int frames = 30, const std::string& environment = {}) {
+    const std::string command = environment + " '" + VARNOK_BINARY + "' --frames " + std::to_string(frames) +
+                                " --screenshot '" + (dir / "shot.bmp").string() + "' --data-dir '" + dir.string() +
+                                "' " + extra + " > '" + (dir / "log.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -259,6 +262,26 @@ TEST_F(AppWindow, ANarrowWindowShowsTheWholeFieldInTheLetterbox) {
   // Past the view's far edge (12 units up, y 144) the world is cut off at the bar.
   EXPECT_TRUE(Near(shot.At(200, 140), bar)) << Text(shot.At(200, 140));
   EXPECT_TRUE(Near(shot.At(200, 150), blue)) << Text(shot.At(200, 150));
+}
+
+// The settings' privacy link goes to the desktop's opener (here a script that writes down
+// what it was given) from the window's lobby, two taps deep.
+TEST_F(AppWindow, ThePrivacyButtonHandsItsLinkToTheDesktopsBrowser) {
+  std::ofstream(dir / "prefs.json") << R"({"game_state_save": "{\"LevelsState\": {\"Level\": 1}}"})";
+  fs::create_directories(dir / "bin");
+  const fs::path opened = dir / "opened.txt";
+  std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << opened.string()
+                                          << ".part' && mv '" << opened.string() << ".part' '" << opened.string()
+                                          << "'\n";
+  fs::permissions(dir / "bin" / "xdg-open", fs::perms::owner_all);
+  const std::string presses =
+      "--press Main/Canvas/UIHolder/LobbyUI/Settings@5 --press Main/Canvas/UIHolder/SettingsUI/Panel/Privacy@60";
+  ASSERT_EQ(RunGame(presses, 90, "PATH='" + (dir / "bin").string() + "':\"$PATH\""), 0) << Log();
+  // The opener runs on its own and may finish after the game.
+  for (int i = 0; i < 500 && !fs::exists(opened); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::ifstream in(opened);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "https://example.org/varnok/privacy\n") << Log();
 }
 
 }  // namespace

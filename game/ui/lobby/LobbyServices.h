@@ -16,10 +16,14 @@ struct LobbyServices {
   // Whether the tutorial's current step waits for the battle button's ready flag instead of
   // a battle start; unset: no tutorial step waits.
   std::function<bool()> TutorialWaitsForReadyStart;
-  // Opens a link in the system's web browser; unset: the link is only logged.
+  // Opens a link in the system's web browser (the window installs it); reached only through
+  // OpenLink, which lets nothing but an http(s) address through.
   std::function<void(const std::string& url)> OpenUrl;
 
   static LobbyServices& Current();
+  // Opens `url` in the browser when it is an http(s) address; anything else is refused and
+  // logged, and without an installed opener (headless, tests) the link is only logged.
+  static void OpenLink(const std::string& url);
 };
 
 }  // namespace varnok

@@ -1,6 +1,5 @@
 #include "game/ui/lobby/SettingsUI.h"
 
-#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/battle/flow/AssetsManager.h"
 #include "game/core/GameSettings.h"
@@ -16,12 +15,7 @@ void SettingsUI::Prepare() {
 
 void SettingsUI::OnPrivacyPolicyButtonClicked() {
   const std::shared_ptr<const GameSettings> settings = AssetsManager::Settings();
-  const std::string url = settings ? settings->PrivacyPolicyUrl : std::string();
-  if (const auto& open = LobbyServices::Current().OpenUrl) {
-    open(url);
-    return;
-  }
-  engine::LogInfo("SettingsUI: privacy policy at {}", url);
+  LobbyServices::OpenLink(settings ? settings->PrivacyPolicyUrl : std::string());
 }
 
 }  // namespace varnok

@@ -7,7 +7,8 @@
 namespace varnok::test {
 namespace {
 
-// Settings that would hang the level-up loop or break the perk screens never load.
+// Settings that would hang the level-up loop, break the perk screens or hand the browser
+// something other than a web address never load.
 TEST(GameSettings, RejectsCurvesAndGroupListsThatCannotWork) {
   RegisterAllTypes();
   const std::string groups = R"("perkGroupInfo": [{"id": "Battle", "maxCount": 2}, {"id": "Economy", "maxCount": 1}])";
@@ -21,6 +22,8 @@ TEST(GameSettings, RejectsCurvesAndGroupListsThatCannotWork) {
       {groups + R"(, "waveTime": 0)", "/waveTime"},
       {R"("perkGroupInfo": [{"id": "Battle", "maxCount": 2}])", "/perkGroupInfo"},
       {R"("perkGroupInfo": [])", "/perkGroupInfo"},
+      {groups + R"(, "PrivacyPolicyUrl": "https://example.org/privacy")", ""},
+      {groups + R"(, "PrivacyPolicyUrl": "file:///etc/passwd")", "/PrivacyPolicyUrl"},
   };
   for (const auto& c : cases) {
     engine::AssetDatabase db;
