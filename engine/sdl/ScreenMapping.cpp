@@ -22,6 +22,9 @@ ScreenMapping ScreenMapping::Canvas(Vector2 window) {
   m.origin = CanvasScaler::CanvasToScreen({0, 0}, window);
   m.xAxis = CanvasScaler::CanvasToScreen({1, 0}, window) - m.origin;
   m.yAxis = CanvasScaler::CanvasToScreen({0, 1}, window) - m.origin;
+  // What slides off the canvas (a panel put away below it) must not show on the bars.
+  m.bounded = true;
+  m.bounds = ScreenFit::Letterbox(window);
   return m;
 }
 

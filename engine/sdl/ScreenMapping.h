@@ -1,8 +1,8 @@
 #pragma once
 // Where draw-command units land in the window: an affine map to window pixels (origin top
 // left, y down). UI commands use the canvas letterboxed into the window; world commands use
-// the main camera looking down on the ground plane, which draws into the same letterbox
-// and nowhere else.
+// the main camera looking down on the ground plane, which draws into the same letterbox.
+// Neither draws anything outside it.
 #include <cmath>
 
 #include "engine/math/Vector.h"
@@ -25,7 +25,8 @@ struct ScreenMapping {
   // The window-pixel bounds of a rect in command units.
   void Bounds(const DrawRect& r, float& left, float& top, float& right, float& bottom) const;
 
-  // The reference canvas letterboxed into the window, exactly as the UI maps pointers.
+  // The reference canvas letterboxed into the window, exactly as the UI maps pointers,
+  // bounded by the letterbox.
   static ScreenMapping Canvas(Vector2 windowPixels);
   // The ground plane (x, z) seen through the main camera, bounded by the letterbox; false
   // when there is no camera.

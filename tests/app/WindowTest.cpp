@@ -236,14 +236,19 @@ TEST_F(AppWindow, DrawsLooksAndTheUiOverTheWorld) {
 
 // A window narrower than the game's screen: the world shrinks with the letterboxed canvas
 // (here 400 x 711, 144 px bars above and below), so the field's sides stay in sight, and
-// nothing of the world is drawn on the bars.
+// nothing of the world or the UI is drawn on the bars.
 TEST_F(AppWindow, ANarrowWindowShowsTheWholeFieldInTheLetterbox) {
   WriteTopDownScene(R"(
     {"name": "Disc", "components": [{"$type": "RingEffect", "filled": true, "radius": 3, "color": [1, 0, 0, 1]}]},
     {"name": "LeftLane", "position": [-6.2, 0, 0],
      "components": [{"$type": "RingEffect", "filled": true, "radius": 0.4, "color": [0, 0, 1, 1]}]},
     {"name": "FarEdge", "position": [0, 0, 12.5],
-     "components": [{"$type": "RingEffect", "filled": true, "radius": 1, "color": [0, 0, 1, 1]}]}
+     "components": [{"$type": "RingEffect", "filled": true, "radius": 1, "color": [0, 0, 1, 1]}]},
+    {"name": "Canvas", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}], "children": [
+      {"name": "Stowed", "$comment": "a panel slid away below the canvas",
+       "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                       "sizeDelta": [0, 200]},
+                      {"$type": "Image", "color": [1, 0, 0, 1]}]}]}
   )");
   ASSERT_EQ(RunGame("--width 400 --height 1000 --assets '" + (dir / "assets").string() + "'"), 0) << Log();
   const Image shot = Shot();
@@ -262,6 +267,8 @@ TEST_F(AppWindow, ANarrowWindowShowsTheWholeFieldInTheLetterbox) {
   // Past the view's far edge (12 units up, y 144) the world is cut off at the bar.
   EXPECT_TRUE(Near(shot.At(200, 140), bar)) << Text(shot.At(200, 140));
   EXPECT_TRUE(Near(shot.At(200, 150), blue)) << Text(shot.At(200, 150));
+  // Nor does the UI show on a bar: the stowed panel would fill the bottom one.
+  EXPECT_TRUE(Near(shot.At(200, 880), bar)) << Text(shot.At(200, 880));
 }
 
 // The settings' privacy link goes to the desktop's opener (here a script that writes down

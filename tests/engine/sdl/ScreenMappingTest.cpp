@@ -1,6 +1,7 @@
 // Where the window puts the world and the UI: both in the letterbox of the reference
-// screen, the world through the main camera as the game's own camera sees it, so a point
-// of the battle and the canvas point the game projects it to land on the same pixel.
+// screen and nowhere else, the world through the main camera as the game's own camera sees
+// it, so a point of the battle and the canvas point the game projects it to land on the
+// same pixel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,11 +62,14 @@ TEST_F(ScreenMappingTest, TheWorldFillsTheCanvasLetterboxAtEveryWindowShape) {
     ExpectNear(world.Map({kHalfWidth, -kHalfHeight}), {box.x + box.width, box.y + box.height}, "bottom right");
     ExpectNear(canvas.Map({0, kCanvasReferenceSize.y}), {box.x, box.y}, "the canvas's top left");
     EXPECT_NEAR(world.Scale(), box.width / (2 * kHalfWidth), 0.01f);
-    ASSERT_TRUE(world.bounded);
-    EXPECT_NEAR(world.bounds.x, box.x, 0.01f);
-    EXPECT_NEAR(world.bounds.y, box.y, 0.01f);
-    EXPECT_NEAR(world.bounds.width, box.width, 0.01f);
-    EXPECT_NEAR(world.bounds.height, box.height, 0.01f);
+    // Nothing of either shows on the bars.
+    for (const ScreenMapping* m : {static_cast<const ScreenMapping*>(&world), &canvas}) {
+      ASSERT_TRUE(m->bounded);
+      EXPECT_NEAR(m->bounds.x, box.x, 0.01f);
+      EXPECT_NEAR(m->bounds.y, box.y, 0.01f);
+      EXPECT_NEAR(m->bounds.width, box.width, 0.01f);
+      EXPECT_NEAR(m->bounds.height, box.height, 0.01f);
+    }
 
     // A point of the battle and the canvas point the game projects it to (a fly text, a
     // label over a unit) share a pixel.
