@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/assets/MathCodecs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/templates/NodeRef.h"
 #include "engine/ui/Button.h"
@@ -21,6 +23,9 @@
 #include "game/shop/chests/Shop_Chest_InfoPanel.h"
 #include "game/shop/config/PurchaseSettings.h"
 #include "game/shop/config/ShopConfig.h"
+#include "game/shop/frame/ShopUI.h"
+#include "game/shop/frame/Shop_MetaForAD.h"
+#include "game/ui/lobby/LobbyServices.h"
 
 namespace varnok {
 
@@ -174,11 +179,42 @@ void DescribeChests() {
       .Check(CheckDrop<Shop_ChestSuperEpic>);
 }
 
+void DescribeFrame() {
+  Describe<ConditionVisibleCheck>("ConditionVisibleCheck")
+      .Field("condition", &ConditionVisibleCheck::condition)
+      .Field("objects", &ConditionVisibleCheck::objects);
+  Describe<ShopUI>("ShopUI")
+      .Base<engine::Component>()
+      .Field("parent", &ShopUI::parent)
+      .Field("itemTemplate", &ShopUI::itemTemplate)
+      .Field("conditionVisibility", &ShopUI::conditionVisibility);
+  Describe<Shop_MetaForAD>("Shop_MetaForAD")
+      .Base<engine::Component>()
+      .Field("timerAD", &Shop_MetaForAD::timerAD).Min(0)
+      .Field("crystallGain", &Shop_MetaForAD::crystallGain)
+      .Field("timerText", &Shop_MetaForAD::timerText)
+      .Field("freeGO", &Shop_MetaForAD::freeGO)
+      .Field("buttonAD", &Shop_MetaForAD::buttonAD)
+      .Field("buttonFree", &Shop_MetaForAD::buttonFree);
+}
+
+// The lobby refreshes the shop page with its own pages.
+void InstallLobbyServices() {
+  LobbyServices& lobby = LobbyServices::Current();
+  lobby.UpdateShop = [] {
+    engine::Engine* current = engine::Engine::Current();
+    if (current == nullptr) return;
+    for (ShopUI* shop : current->scene().FindObjectsOfType<ShopUI>()) shop->UpdateContent();
+  };
+}
+
 }  // namespace
 
 void RegisterShopTypes() {
   DescribeConfig();
   DescribeChests();
+  DescribeFrame();
+  InstallLobbyServices();
 }
 
 }  // namespace varnok

@@ -11,6 +11,8 @@ namespace varnok {
 struct LobbyServices {
   // Lets the offers controller activate its offers (after the resume question, or at once).
   std::function<void()> TryActivateOffers;
+  // Refreshes the shop page and the lobby's offer buttons, last in the lobby's refresh.
+  std::function<void()> UpdateShop;
   // The daily subscriber reward check, last when the lobby is shown.
   std::function<void()> CheckSubscription;
   // Whether the tutorial's current step waits for the battle button's ready flag instead of

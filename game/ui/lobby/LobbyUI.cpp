@@ -101,6 +101,7 @@ void LobbyUI::AskToResume() {
 void LobbyUI::UpdateContent() {
   if (InventoryUI* page = inventory.get()) page->UpdateContent();
   if (StartBattleUI* page = startBattle.get()) page->UpdateView();
+  if (const auto& shop = LobbyServices::Current().UpdateShop) shop();
 }
 
 bool LobbyUI::IsTabUnlocked(int index) const {

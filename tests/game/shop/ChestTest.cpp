@@ -36,8 +36,10 @@ TEST_F(ChestTest, AKeyOpensTheSimpleChestIntoASavedItemAndTheLastKeyBringsTheAdv
   EXPECT_EQ(Text("Chests/Simple/Key/Label"), "<sprite index=2>1/1");
   EXPECT_TRUE(Panel<Shop_ChestSimple>("Chests/Simple")->NotificationVisible());
 
+  EXPECT_FALSE(State().ShopState.AnyKeyGained);
   ASSERT_TRUE(Tap("Chests/Simple/Key"));
   EXPECT_EQ(Held("KeySilver"), 0);
+  EXPECT_TRUE(State().ShopState.AnyKeyGained);  // the shop saw a key amount change
   ASSERT_EQ(Items(), 1);
   const ItemState& item = *State().PlayerState.ItemStates.back();
   EXPECT_TRUE(item.IsNew);
