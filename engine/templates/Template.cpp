@@ -77,19 +77,26 @@ std::string JsonNodeName(const Json& node) {
   return "GameObject";
 }
 
-bool JsonNodeExists(const Json& root, std::string_view path) {
+// A node's JSON with its nested template followed: the template a {"$ref"} node names,
+// for a node that does not list the member itself.
+const Json* Followed(const Json* at, const char* member) {
+  for (int hops = 0; hops < kMaxNesting && !at->contains(member); ++hops) {
+    auto ref = at->find("$ref");
+    const Json* target = ref != at->end() && ref->is_string() && gDatabase ? gDatabase->Raw(ref->get<std::string>()) : nullptr;
+    if (target == nullptr) break;
+    at = target;
+  }
+  return at;
+}
+
+const Json* JsonNodeAt(const Json& root, std::string_view path) {
   const Json* at = &root;
   for (std::string_view part : SplitPath(path)) {
     if (part == ".") continue;
     // A nested template's children are in the template it names.
-    for (int hops = 0; hops < kMaxNesting && !at->contains("children"); ++hops) {
-      auto ref = at->find("$ref");
-      const Json* target = ref != at->end() && ref->is_string() && gDatabase ? gDatabase->Raw(ref->get<std::string>()) : nullptr;
-      if (target == nullptr) break;
-      at = target;
-    }
+    at = Followed(at, "children");
     auto children = at->find("children");
-    if (children == at->end() || !children->is_array()) return false;
+    if (children == at->end() || !children->is_array()) return nullptr;
     const Json* next = nullptr;
     if (int index = ChildIndex(part); index >= 0) {
       if (index < static_cast<int>(children->size())) next = &(*children)[index];
@@ -100,10 +107,17 @@ bool JsonNodeExists(const Json& root, std::string_view path) {
           break;
         }
     }
-    if (next == nullptr) return false;
+    if (next == nullptr) return nullptr;
     at = next;
   }
-  return true;
+  return at;
+}
+
+bool JsonNodeExists(const Json& root, std::string_view path) { return JsonNodeAt(root, path) != nullptr; }
+
+std::vector<std::pair<const TypeInfo*, TemplateCheck>>& TemplateChecks() {
+  static std::vector<std::pair<const TypeInfo*, TemplateCheck>> checks;
+  return checks;
 }
 
 bool IsTransformType(const TypeInfo* info) {
@@ -295,6 +309,11 @@ class Builder {
     std::unique_ptr<engine::Component> component = info->New<engine::Component>();
     if (!component) return;
     ReadIntoDynamic(*component, json, ctx_);
+    if (state_.validating) {
+      CheckContext check(ctx_);
+      for (const auto& [type, run] : TemplateChecks())
+        if (info->DerivesFrom(*type)) run(json, *state_.rootJson, check);
+    }
     if (object) object->Attach(std::move(component));
   }
 
@@ -436,6 +455,34 @@ Json WriteNodeRef(const Object* target) {
 }
 
 }  // namespace detail
+
+void SetTemplateCheck(const TypeInfo& type, TemplateCheck check) {
+  auto& checks = TemplateChecks();
+  for (auto& [known, run] : checks)
+    if (known == &type) {
+      run = std::move(check);
+      return;
+    }
+  checks.emplace_back(&type, std::move(check));
+}
+
+const Json* FindTemplateComponent(const Json& root, const Json& nodeRef, const TypeInfo& type) {
+  if (!nodeRef.is_object()) return nullptr;
+  auto path = nodeRef.find("$node");
+  if (path == nodeRef.end() || !path->is_string()) return nullptr;
+  const Json* node = JsonNodeAt(root, path->get<std::string>());
+  if (node == nullptr) return nullptr;
+  node = Followed(node, "components");
+  auto components = node->find("components");
+  if (components == node->end() || !components->is_array()) return nullptr;
+  for (const Json& component : *components) {
+    if (!component.is_object()) continue;
+    auto name = component.find("$type");
+    const TypeInfo* info = name != component.end() && name->is_string() ? FindType(name->get<std::string>()) : nullptr;
+    if (info != nullptr && info->DerivesFrom(type)) return &component;
+  }
+  return nullptr;
+}
 
 void SetTemplateDatabase(AssetDatabase* database) { gDatabase = database; }
 AssetDatabase* TemplateDatabase() { return gDatabase; }

@@ -11,12 +11,15 @@
 // A child written as {"$ref": template} nests that template, with the child's own members
 // overriding its root's. A first component of a Transform-derived type replaces the
 // default transform.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/RawAsset.h"
+#include "engine/assets/ReadContext.h"
+#include "engine/assets/TypeInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/NodeRef.h"
 
@@ -45,7 +48,31 @@ T* Instantiate(const RawAsset& tmpl, Transform* parent = nullptr) {
 GameObject* Clone(GameObject& original, Transform* parent = nullptr);
 
 // Reads every template of the database without building anything: unknown component
-// types, field errors and {"$node"} paths that name no node, each with file and pointer.
+// types, field errors and {"$node"} paths that name no node, each with file and pointer,
+// and whatever the template checks below find.
 std::vector<AssetError> ValidateTemplates(AssetDatabase& database);
+
+// A check that looks across the nodes of a template, run on every component of `type` (or
+// a type deriving from it) when templates are validated: a component whose {"$node"}
+// field names another node can require something of the component it finds there (a grid
+// with a fixed column count), which a check of its own fields cannot see. `root` is the
+// JSON of the template the component is written in; errors are reported relative to the
+// component. Setting a check for a type again replaces the earlier one.
+using TemplateCheck = std::function<void(const Json& component, const Json& root, CheckContext& ctx)>;
+void SetTemplateCheck(const TypeInfo& type, TemplateCheck check);
+template <class T>
+void SetTemplateCheck(TemplateCheck check) {
+  if (const TypeInfo* type = FindType<T>()) SetTemplateCheck(*type, std::move(check));
+}
+
+// The JSON of the first component of `type` (or a type deriving from it) on the node that
+// `nodeRef` ({"$node": path}) names under `root`, nested templates followed; null when the
+// node or the component is not there.
+const Json* FindTemplateComponent(const Json& root, const Json& nodeRef, const TypeInfo& type);
+template <class T>
+const Json* FindTemplateComponent(const Json& root, const Json& nodeRef) {
+  const TypeInfo* type = FindType<T>();
+  return type != nullptr ? FindTemplateComponent(root, nodeRef, *type) : nullptr;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/ui/text/SpriteAtlas.h"
 #include "game/core/Condition.h"
 #include "game/core/HelperCompare.h"
 #include "game/core/HelperRandom.h"
@@ -66,6 +67,16 @@ void CurrencyConfig::SetCurrent(std::shared_ptr<const CurrencyConfig> config) { 
 const CurrencyItemConfig* CurrencyConfig::Find(std::string_view id) {
   const auto& config = CurrentConfig();
   return config != nullptr ? (*config)[id] : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> CurrencyConfig::Icon(std::string_view id) {
+  const CurrencyItemConfig* config = Find(id);
+  if (config == nullptr) return nullptr;
+  if (config->texture != nullptr) return config->texture;
+  const std::shared_ptr<const engine::SpriteAtlas> atlas = engine::DefaultSpriteAtlas();
+  if (atlas == nullptr || config->spriteIndex < 0 || config->spriteIndex >= static_cast<int>(atlas->sprites.size()))
+    return nullptr;
+  return atlas->sprites[static_cast<size_t>(config->spriteIndex)];
 }
 
 }  // namespace varnok

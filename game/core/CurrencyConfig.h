@@ -76,6 +76,9 @@ class CurrencyConfig {
   static void SetCurrent(std::shared_ptr<const CurrencyConfig> config);
   // Current()[id], null when there is no configuration or no such currency.
   static const CurrencyItemConfig* Find(std::string_view id);
+  // The currency's configured picture; without one its inline sprite (<sprite index=N>),
+  // so a counter looks like the prices in texts. Null for an unknown currency.
+  static std::shared_ptr<engine::Sprite> Icon(std::string_view id);
 };
 
 }  // namespace varnok

@@ -14,18 +14,6 @@ std::shared_ptr<const ItemContent>& InstalledContent() {
   return installed;
 }
 
-const char* SlotName(ItemSlotType slot) {
-  switch (slot) {
-    case ItemSlotType::weapon: return "weapon";
-    case ItemSlotType::armor: return "armor";
-    case ItemSlotType::accesory: return "accesory";
-    case ItemSlotType::helmet: return "helmet";
-    case ItemSlotType::backpack: return "backpack";
-    case ItemSlotType::boots: return "boots";
-  }
-  return "?";
-}
-
 }  // namespace
 
 const ItemSlotData* ItemContent::SlotData(ItemSlotType slot) const {
@@ -38,7 +26,7 @@ void ItemContent::Check(engine::CheckContext& ctx) const {
   if (ItemsConfig == nullptr) ctx.Error("/ItemsConfig", "the item definitions", "null");
   if (ItemRarityConfig == nullptr) ctx.Error("/ItemRarityConfig", "the rarity ladder", "null");
   for (ItemSlotType slot : kAllItemSlots)
-    if (SlotData(slot) == nullptr) ctx.Error("/itemSlotData", fmt::format("an entry for the {} slot", SlotName(slot)), "none");
+    if (SlotData(slot) == nullptr) ctx.Error("/itemSlotData", fmt::format("an entry for the {} slot", ItemSlotName(slot)), "none");
   if (ItemsConfig == nullptr || ItemRarityConfig == nullptr) return;
 
   const ::varnok::ItemRarityConfig& ladder = *ItemRarityConfig;

@@ -4,6 +4,18 @@
 
 namespace varnok {
 
+const char* ItemSlotName(ItemSlotType slot) {
+  switch (slot) {
+    case ItemSlotType::weapon: return "weapon";
+    case ItemSlotType::armor: return "armor";
+    case ItemSlotType::accesory: return "accesory";
+    case ItemSlotType::helmet: return "helmet";
+    case ItemSlotType::backpack: return "backpack";
+    case ItemSlotType::boots: return "boots";
+  }
+  return "?";
+}
+
 std::string GameConvert::SlotToCurrency(ItemSlotType slot) {
   switch (slot) {
     case ItemSlotType::weapon: return std::string(GameConstants::CurrencyTokenWeapon);

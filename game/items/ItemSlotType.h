@@ -20,6 +20,9 @@ inline constexpr std::array<ItemSlotType, 6> kAllItemSlots = {ItemSlotType::weap
                                                               ItemSlotType::accesory, ItemSlotType::helmet,
                                                               ItemSlotType::backpack, ItemSlotType::boots};
 
+// The slot's name as configuration writes it ("weapon", "accesory"); "?" outside the enum.
+const char* ItemSlotName(ItemSlotType slot);
+
 struct GameConvert {
   // The wallet currency of a slot's tokens ("TokenWeapon"...); "" for a value outside the enum.
   static std::string SlotToCurrency(ItemSlotType slot);

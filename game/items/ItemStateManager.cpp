@@ -81,7 +81,7 @@ std::vector<Item> ItemStateManager::EquippedItems() {
     const ItemSlotType slot = item->Info().Slot;
     if (std::any_of(items.begin(), items.end(), [slot](const Item& other) { return other.Info().Slot == slot; })) {
       engine::LogError("Items: a second item equipped in the {} slot ({}); it goes back to the inventory",
-                       GameConvert::SlotToCurrency(slot), state->Guid);
+                       ItemSlotName(slot), state->Guid);
       state->IsEquip = false;
       continue;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/physics/Collider.h"
@@ -137,6 +139,35 @@ TEST_F(TemplateTest, ValidationReportsEveryProblemWithFileAndPointer) {
   EXPECT_EQ(where, (std::vector<std::string>{"ui/bad.json:/colour", "ui/bad.json:/components/0/maxHp",
                                              "ui/bad.json:/components/0/fill", "ui/bad.json:/components/1/$type",
                                              "ui/bad.json:/children/0/$ref", "ui/bad.json:/children/1/layer"}))
+      << ::testing::PrintToString(where);
+}
+
+// A check across nodes: the bar's fill must carry a collider of a radius of at least 1, as
+// a component that lays out its children could require a fixed column count of its grid.
+TEST_F(TemplateTest, TemplateChecksSeeTheComponentsAFieldPointsAt) {
+  struct Unset {
+    ~Unset() { SetTemplateCheck<HealthBar>([](const Json&, const Json&, CheckContext&) {}); }
+  } unset;
+  SetTemplateCheck<HealthBar>([](const Json& component, const Json& root, CheckContext& ctx) {
+    if (!component.contains("body")) return;
+    const Json* body = FindTemplateComponent<SphereCollider>(root, component["body"]);
+    if (body == nullptr) ctx.Error("/body", "a node with a sphere collider", "none");
+    else if (body->value("radius", 0.5f) < 1) ctx.Error("/body", "a collider of radius 1 or more", "less");
+  });
+  ASSERT_TRUE(db.LoadFromMemory({
+      {"ui/small", R"({"$type": "Template", "components": [{"$type": "HealthBar", "body": {"$node": "Body"}}],
+          "children": [{"name": "Body", "components": [{"$type": "SphereCollider", "radius": 0.5}]}]})"},
+      {"ui/plain", R"({"$type": "Template", "components": [{"$type": "HealthBar", "body": {"$node": "Body"}}],
+          "children": [{"name": "Body"}]})"},
+      {"ui/big", R"({"$type": "Template", "components": [{"$type": "HealthBar", "body": {"$node": "Body"}}],
+          "children": [{"$ref": "ui/ball", "name": "Body"}]})"},
+      {"ui/ball", R"({"$type": "Template", "components": [{"$type": "SphereCollider", "radius": 2}]})"},
+  }));
+  std::vector<std::string> where;
+  for (auto& e : ValidateTemplates(db)) where.push_back(e.file + ":" + e.pointer + " " + e.expected);
+  std::sort(where.begin(), where.end());
+  EXPECT_EQ(where, (std::vector<std::string>{"ui/plain.json:/components/0/body a node with a sphere collider",
+                                             "ui/small.json:/components/0/body a collider of radius 1 or more"}))
       << ::testing::PrintToString(where);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/NumberFormat.h"
-#include "engine/ui/text/SpriteAtlas.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CurrencyConfig.h"
 #include "game/core/GameConstants.h"
@@ -19,22 +18,6 @@
 namespace varnok {
 
 engine::Ref<CurrencyHolderUI> CurrencyHolderUI::instance_;
-
-namespace {
-
-// The configured icon; without one, the currency's inline sprite, so a counter always
-// looks like the prices in texts.
-std::shared_ptr<engine::Sprite> IconOf(const std::string& id) {
-  const CurrencyItemConfig* config = CurrencyConfig::Find(id);
-  if (config == nullptr) return nullptr;
-  if (config->texture != nullptr) return config->texture;
-  const std::shared_ptr<const engine::SpriteAtlas> atlas = engine::DefaultSpriteAtlas();
-  if (atlas == nullptr || config->spriteIndex < 0 || config->spriteIndex >= static_cast<int>(atlas->sprites.size()))
-    return nullptr;
-  return atlas->sprites[config->spriteIndex];
-}
-
-}  // namespace
 
 CurrencyHolderUI* CurrencyHolderUI::Instance() { return instance_.get(); }
 
@@ -59,7 +42,7 @@ void CurrencyHolderUI::UpdateContent() {
     return;
   }
   metaCurrencyIcon = icon;
-  if (engine::Image* image = icon->icon.get()) image->sprite = IconOf(currency);
+  if (engine::Image* image = icon->icon.get()) image->sprite = CurrencyConfig::Icon(currency);
   if (auto* rt = dynamic_cast<engine::RectTransform*>(holder)) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
   UpdateValues();
 }
