@@ -23,6 +23,7 @@
 #include "game/items/UpgradeData.h"
 #include "game/items/UpgradeInfoUI.h"
 #include "game/items/UpgradesUI.h"
+#include "game/items/ui/ItemScreenTypes.h"
 
 namespace varnok {
 
@@ -315,6 +316,7 @@ void RegisterItemTypes() {
   DescribeItems();
   DescribeUpgrades();
   DescribeScreens();
+  RegisterItemScreenTypes();
 }
 
 }  // namespace varnok

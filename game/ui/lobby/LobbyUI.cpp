@@ -6,6 +6,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/items/ui/ItemsUI.h"
 #include "game/ui/lobby/InventoryUI.h"
 #include "game/ui/lobby/LobbyServices.h"
 #include "game/ui/lobby/SettingsUI.h"
@@ -102,6 +103,12 @@ void LobbyUI::UpdateContent() {
   if (InventoryUI* page = inventory.get()) page->UpdateContent();
   if (StartBattleUI* page = startBattle.get()) page->UpdateView();
   if (const auto& shop = LobbyServices::Current().UpdateShop) shop();
+  if (ItemsUI* page = Items()) page->UpdateContent();
+}
+
+ItemsUI* LobbyUI::Items() const {
+  engine::GameObject* page = items.get();
+  return page ? page->GetComponentInChildren<ItemsUI>(true) : nullptr;
 }
 
 bool LobbyUI::IsTabUnlocked(int index) const {

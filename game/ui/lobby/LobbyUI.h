@@ -18,6 +18,7 @@ class PageView;
 namespace varnok {
 
 class InventoryUI;
+class ItemsUI;
 class StartBattleUI;
 
 namespace Lobby {
@@ -42,6 +43,8 @@ class LobbyUI : public UIComponent {
   Lobby::TabHolder* TabHolder() const { return tabHolder.get(); }
   InventoryUI* Inventory() const { return inventory.get(); }
   StartBattleUI* StartBattle() const { return startBattle.get(); }
+  // The items page's content, found on the `items` page.
+  ItemsUI* Items() const;
 
   void Show() override;
   void UpdateContent();
