@@ -134,6 +134,16 @@ class AppWindow : public ::testing::Test {
     EXPECT_TRUE(ReadBmp(dir / "shot.bmp", image, error)) << error << "\n" << Log();
     return image;
   }
+  // A saved game in the data directory, as a player's earlier sessions left it.
+  void WriteSave(const std::string& gameState) {
+    std::string escaped;
+    for (char c : gameState) {
+      if (c == '\n') continue;
+      if (c == '"' || c == '\\') escaped += '\\';
+      escaped += c;
+    }
+    std::ofstream(dir / "prefs.json") << "{\"game_state_save\": \"" << escaped << "\"}";
+  }
   void WriteScene(const std::string& json) {
     fs::create_directories(dir / "assets" / "scenes");
     std::ofstream(dir / "assets" / "scenes" / "main.json") << json;
@@ -289,6 +299,44 @@ TEST_F(AppWindow, ThePrivacyButtonHandsItsLinkToTheDesktopsBrowser) {
   std::ifstream in(opened);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "https://example.org/varnok/privacy\n") << Log();
+}
+
+// A player past the first levels with a few items: the items tab, then a tap on the first
+// item of the grid (the uncommon mail, the best of them) opens its details.
+TEST_F(AppWindow, ShowsTheItemsPageAndAnItemsDetails) {
+  const std::string save = R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
+    "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
+      "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
+    "PlayerState": {"WasInit": true, "ItemStates": [
+      {"Guid": "rusty_blade", "IsEquip": true, "UpgradeLevel": 2, "Rarity": "common"},
+      {"Guid": "chain_mail", "UpgradeLevel": 3, "Rarity": "uncommon"},
+      {"Guid": "lucky_charm", "Rarity": "common"}, {"Guid": "hunter_bow", "Rarity": "common"}]},
+    "LevelsState": {"Level": 3}})";
+  const std::string lobby = "Main/Canvas/UIHolder/LobbyUI/";
+  const std::string tabs = "--press " + lobby + "Tabs/Items@20";
+  const std::string cell = " --press " + lobby + "Pages/Content/Items/ItemsPage/Inventory/Viewport/Grid/Cell0@40";
+  const auto count = [](const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += Near(shot.At(x, y), colour, 24) ? 1 : 0;
+    return n;
+  };
+  const Rgb uncommon{91, 196, 91}, gold{255, 224, 138}, panel{30, 42, 68};
+
+  WriteSave(save);
+  ASSERT_EQ(RunGame(tabs, 50), 0) << Log();
+  const Image page = Shot();
+  ASSERT_EQ(page.width, 540);
+  // The first grid cell, framed in the mail's rarity colour, under the page's title.
+  EXPECT_GT(count(page, uncommon, 20, 560, 140, 680), 300) << "the uncommon frame of the first cell";
+  EXPECT_GT(count(page, gold, 150, 90, 390, 140), 100) << "the page's title";
+
+  WriteSave(save);
+  ASSERT_EQ(RunGame(tabs + cell, 90), 0) << Log();
+  const Image details = Shot();
+  EXPECT_TRUE(Near(details.At(270, 560), panel)) << Text(details.At(270, 560));
+  EXPECT_GT(count(details, gold, 150, 105, 390, 150), 100) << "the item's name";
+  EXPECT_GT(count(details, uncommon, 60, 170, 210, 310), 300) << "the item's picture, framed";
 }
 
 }  // namespace
