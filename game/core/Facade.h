@@ -9,9 +9,13 @@
 
 namespace varnok {
 
+class AllMergeItemsResultUI;
 class GameManager;
 class GameSettings;
+class ItemInfoUI;
 class LobbyUI;
+class MergeItemsResultUI;
+class MergeItemsUI;
 class PerkChangeUI;
 class PlayerHolder;
 class PurchaseSettings;
@@ -40,6 +44,11 @@ class Facade {
   static LobbyUI* UILobby();
   static PerkChangeUI* UIPerkChange();
   static WaveWin* UIWaveWin();
+  // The item screens, the same way. Defined with the items.
+  static ItemInfoUI* UIItemInfo();
+  static MergeItemsUI* UIMergeItems();
+  static MergeItemsResultUI* UIMergeItemsResult();
+  static AllMergeItemsResultUI* UIAllMergeItemsResult();
 };
 
 }  // namespace varnok

@@ -83,8 +83,7 @@ void ItemIcon::UpdateFreeSlotMark() { ItemViews::SetActive(isFreeSlotGO, item &&
 
 void ItemIcon::OnClick() {
   if (!item) return;
-  UIMain* root = UIMain::main();
-  ItemInfoUI* details = root ? root->Get<ItemInfoUI>() : nullptr;
+  ItemInfoUI* details = Facade::UIItemInfo();
   if (details == nullptr) {
     engine::LogError("ItemIcon: no item details screen is registered");
     return;

@@ -11,13 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/NumberFormat.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/core/Facade.h"
 #include "game/items/ItemStateManager.h"
 #include "game/items/ProxyUpgrades.h"
 #include "game/items/UpgradeManager.h"
 #include "game/items/ui/HeroPerkIcons.h"
 #include "game/items/ui/ItemViews.h"
 #include "game/items/ui/MergeItemsUI.h"
-#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -105,8 +105,7 @@ void ItemsUI::RefreshLobby() {
 }
 
 void ItemsUI::ShowMergeButton() {
-  UIMain* root = UIMain::main();
-  if (MergeItemsUI* merge = root ? root->Get<MergeItemsUI>() : nullptr) merge->Show();
+  if (MergeItemsUI* merge = Facade::UIMergeItems()) merge->Show();
   else engine::LogError("ItemsUI: no merge screen is registered");
 }
 

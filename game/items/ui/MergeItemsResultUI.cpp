@@ -3,9 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/Facade.h"
 #include "game/items/ui/ItemViews.h"
 #include "game/items/ui/MergeItemsUI.h"
-#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -13,8 +13,7 @@ namespace {
 
 // Closing a result refreshes the merge screen first, so it never shows consumed items.
 void CloseResult(UIComponent& popup) {
-  if (UIMain* root = UIMain::main())
-    if (MergeItemsUI* merge = root->Get<MergeItemsUI>()) merge->UpdateContent();
+  if (MergeItemsUI* merge = Facade::UIMergeItems()) merge->UpdateContent();
   popup.Hide();
 }
 

@@ -4,12 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Facade.h"
 #include "game/core/SaveManager.h"
 #include "game/items/RecycleItemManager.h"
 #include "game/items/ui/ItemViews.h"
 #include "game/items/ui/ItemsUI.h"
 #include "game/items/ui/MergeItemsResultUI.h"
-#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -125,8 +125,7 @@ void MergeItemsUI::Button_Merge() {
   SaveManager::SaveGameState();
   ClearSelectedItems();
   std::optional<Item> made = Item::Create(product);
-  UIMain* root = UIMain::main();
-  MergeItemsResultUI* result = root ? root->Get<MergeItemsResultUI>() : nullptr;
+  MergeItemsResultUI* result = Facade::UIMergeItemsResult();
   if (result != nullptr && made) result->Show(selection.front(), *made);
   else UpdateContent();
 }
@@ -141,8 +140,7 @@ void MergeItemsUI::Button_MergeAll() {
   RecycleItemManager::CollectRecycleReward();
   SaveManager::SaveGameState();
   ClearSelectedItems();
-  UIMain* root = UIMain::main();
-  AllMergeItemsResultUI* result = root ? root->Get<AllMergeItemsResultUI>() : nullptr;
+  AllMergeItemsResultUI* result = Facade::UIAllMergeItemsResult();
   if (result != nullptr) result->Show(made);
   else UpdateContent();
 }

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/CurrencyConfig.h"
+#include "game/core/Facade.h"
 #include "game/core/GameConstants.h"
 #include "game/core/SaveManager.h"
 #include "game/items/RecycleItemManager.h"
 #include "game/items/ui/ItemInfoUI.h"
 #include "game/items/ui/ItemsUI.h"
-#include "game/ui/shell/UIMain.h"
 
 namespace varnok {
 
@@ -40,8 +40,7 @@ void RecyclingUI::Button_Recycle() {
   RecycleItemManager::CollectRecycleReward();
   SaveManager::SaveGameState();
   item.reset();
-  if (UIMain* root = UIMain::main())
-    if (ItemInfoUI* details = root->Get<ItemInfoUI>()) details->UpdateContent();
+  if (ItemInfoUI* details = Facade::UIItemInfo()) details->UpdateContent();
   Hide();
 }
 
