@@ -90,6 +90,21 @@ TEST_F(ItemsPage, TotalsAddTheEquipmentAndItsStatPerksToTheLobbyUpgrades) {
   EXPECT_NE(ItemsUI::GetValue(StatType::BonusDamage), damage);
 }
 
+TEST_F(ItemsPage, TheCanUpgradeMarkOfAnEquippedItemFollowsTheWallet) {
+  BootIntoLobby([&] {
+    Give("rusty_blade", 0, "", true);  // the first level costs 50 Meta and a weapon token
+    SetWallet(std::string(GameConstants::CurrencyMeta), 50);
+    SetWallet(std::string(GameConstants::CurrencyTokenWeapon), 0);
+  });
+  OpenItemsTab();
+  const std::string mark = std::string(kPage) + "Hero/Weapon/Holder/ItemIcon(Clone)/LevelUp";
+  EXPECT_FALSE(Shown(mark));
+  SetWallet(std::string(GameConstants::CurrencyTokenWeapon), 1);
+  EXPECT_TRUE(Shown(mark)) << "the token arrived";
+  SetWallet(std::string(GameConstants::CurrencyMeta), 49);
+  EXPECT_FALSE(Shown(mark)) << "the Meta went";
+}
+
 TEST_F(ItemsPage, AGrantedItemAppearsWithoutLeavingThePage) {
   BootIntoLobby();
   OpenItemsTab();
