@@ -8,20 +8,10 @@
 
 namespace varnok {
 
-namespace {
-
-template <class T>
-T* Registered() {
-  UIMain* root = UIMain::main();
-  return root != nullptr ? root->Get<T>() : nullptr;
-}
-
-}  // namespace
-
 UpgradeManager& Facade::UM() { return UpgradeManager::Instance(); }
-ItemInfoUI* Facade::UIItemInfo() { return Registered<ItemInfoUI>(); }
-MergeItemsUI* Facade::UIMergeItems() { return Registered<MergeItemsUI>(); }
-MergeItemsResultUI* Facade::UIMergeItemsResult() { return Registered<MergeItemsResultUI>(); }
-AllMergeItemsResultUI* Facade::UIAllMergeItemsResult() { return Registered<AllMergeItemsResultUI>(); }
+ItemInfoUI* Facade::UIItemInfo() { return UIMain::Registered<ItemInfoUI>(); }
+MergeItemsUI* Facade::UIMergeItems() { return UIMain::Registered<MergeItemsUI>(); }
+MergeItemsResultUI* Facade::UIMergeItemsResult() { return UIMain::Registered<MergeItemsResultUI>(); }
+AllMergeItemsResultUI* Facade::UIAllMergeItemsResult() { return UIMain::Registered<AllMergeItemsResultUI>(); }
 
 }  // namespace varnok

@@ -7,19 +7,9 @@
 
 namespace varnok {
 
-namespace {
-
-template <class T>
-T* Registered() {
-  UIMain* root = UIMain::main();
-  return root != nullptr ? root->Get<T>() : nullptr;
-}
-
-}  // namespace
-
 UIMain* Facade::UI() { return UIMain::main(); }
-LobbyUI* Facade::UILobby() { return Registered<LobbyUI>(); }
-PerkChangeUI* Facade::UIPerkChange() { return Registered<PerkChangeUI>(); }
-WaveWin* Facade::UIWaveWin() { return Registered<WaveWin>(); }
+LobbyUI* Facade::UILobby() { return UIMain::Registered<LobbyUI>(); }
+PerkChangeUI* Facade::UIPerkChange() { return UIMain::Registered<PerkChangeUI>(); }
+WaveWin* Facade::UIWaveWin() { return UIMain::Registered<WaveWin>(); }
 
 }  // namespace varnok

@@ -182,8 +182,7 @@ void ItemInfoUI::SetEquipped(bool equip) {
 
 void ItemInfoUI::Button_Recycling() {
   if (!item) return;
-  UIMain* root = UIMain::main();
-  if (RecyclingUI* recycle = root ? root->Get<RecyclingUI>() : nullptr) recycle->Show(*item);
+  if (RecyclingUI* recycle = UIMain::Registered<RecyclingUI>()) recycle->Show(*item);
   else engine::LogError("ItemInfoUI: no recycle screen is registered");
 }
 

@@ -67,8 +67,7 @@ void TokenHolder::UpdateContent() {
 void TokenHolder::HideDescriptionUI() {
   if (!_currentData) return;
   _currentData.reset();
-  if (UIMain* root = UIMain::main())
-    if (auto* bubble = root->Get<InventoryDescriptionUI>()) bubble->Hide();
+  if (auto* bubble = UIMain::Registered<InventoryDescriptionUI>()) bubble->Hide();
 }
 
 }  // namespace varnok

@@ -66,6 +66,12 @@ class UIMain : public engine::Component {
       if (T* t = dynamic_cast<T*>(screen.get())) return t;
     return nullptr;
   }
+  // The live root's Get<T>(); null without a root.
+  template <class T>
+  static T* Registered() {
+    UIMain* root = main();
+    return root != nullptr ? root->Get<T>() : nullptr;
+  }
   // Every registered screen that is a T, in registration order.
   template <class T>
   std::vector<T*> GetAll() const {
