@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScreenFit.h"
 #include "engine/render/WorldRenderer.h"
@@ -103,6 +105,8 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
   bool screenshotFailed = false;
   engine::DrawList world;
   engine::DrawList ui;
+  engine::DrawList gizmos;
+  bool showGizmos = false;  // the debug overlays, toggled with F3
 
   engine.onInput = [&] { open = input.Poll(engine) && open; };
   engine.onDraw = [&] {
@@ -114,6 +118,12 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
     engine::BuildWorldDrawList(engine.scene(), world);
     ScreenMapping onGround;
     if (ScreenMapping::World(pixels, onGround)) renderer.Draw(world, onGround);
+    if (engine::Input::GetKeyDown(engine::KeyCode::F3)) showGizmos = !showGizmos;
+    if (showGizmos && ScreenMapping::World(pixels, onGround)) {
+      gizmos.Clear();
+      engine::BuildGizmoDrawList(engine.scene(), gizmos);
+      renderer.Draw(gizmos, onGround);
+    }
 
     ui.Clear();
     engine::BuildUIDrawList(engine.scene(), ui);

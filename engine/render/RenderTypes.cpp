@@ -2,6 +2,7 @@
 
 #include "engine/assets/MathCodecs.h"
 #include "engine/assets/TypeDescription.h"
+#include "engine/render/Light.h"
 #include "engine/render/Look.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ void RegisterRenderTypes() {
       .Check([](const Look& look, CheckContext& ctx) {
         if (look.size.x < 0 || look.size.y < 0) ctx.Error("/size", "a size of at least 0 on both sides", "a negative side");
       });
+  Describe<Light>("Light")
+      .Base<Component>()
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity).Min(0)
+      .Field("range", &Light::range).Min(0);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/core/Stats.h"
 #include "game/core/TransformRotator.h"
 #include "game/core/Trigger.h"
+#include "game/core/ecs/EcsTypes.h"
 
 namespace varnok {
 
@@ -213,6 +214,7 @@ void DescribeComponentsAndData() {
 }  // namespace
 
 void RegisterCoreTypes() {
+  RegisterEcsTypes();
   DescribeStats();
   DescribeRanges();
   DescribeCurrencies();

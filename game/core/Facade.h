@@ -19,6 +19,7 @@ class MergeItemsUI;
 class PerkChangeUI;
 class PlayerHolder;
 class PurchaseSettings;
+class SharedData;
 class UIMain;
 class UpgradeManager;
 class WaveWin;
@@ -37,6 +38,10 @@ class Facade {
   static std::shared_ptr<const PurchaseSettings> SettingsPurchase();
   // The lobby and battle stat upgrades. Defined with the upgrades.
   static UpgradeManager& UM();
+
+  // The live entity-component-system data the scene's bootstrap publishes; null before it
+  // is created and after it is destroyed.
+  static std::shared_ptr<varnok::SharedData>& SharedData();
 
   // The screen registry; null before it registered. The screens below are the registered
   // screen of that type, null when none is. Defined with the screens.
