@@ -30,7 +30,9 @@ float Contrast(engine::Color a, engine::Color b) {
 
 engine::Color ColorOf(const nlohmann::json& look, const char* field, engine::Color fallback) {
   engine::Color color = fallback;
-  if (look.contains(field)) EXPECT_TRUE(engine::ColorFromJson(look[field], color, nullptr)) << field;
+  if (look.contains(field)) {
+    EXPECT_TRUE(engine::ColorFromJson(look[field], color, nullptr)) << field;
+  }
   return color;
 }
 
