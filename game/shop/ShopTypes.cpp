@@ -23,9 +23,15 @@
 #include "game/shop/chests/Shop_Chest_InfoPanel.h"
 #include "game/shop/config/PurchaseSettings.h"
 #include "game/shop/config/ShopConfig.h"
+#include "game/shop/frame/ShopItemUI.h"
 #include "game/shop/frame/ShopUI.h"
 #include "game/shop/frame/Shop_MetaForAD.h"
+#include "game/shop/offers/OfferButton.h"
+#include "game/shop/offers/OfferNotification.h"
+#include "game/shop/offers/OfferWindow.h"
+#include "game/shop/offers/OffersController.h"
 #include "game/ui/lobby/LobbyServices.h"
+#include "game/ui/widgets/BouncingObject.h"
 
 namespace varnok {
 
@@ -198,14 +204,48 @@ void DescribeFrame() {
       .Field("buttonFree", &Shop_MetaForAD::buttonFree);
 }
 
-// The lobby refreshes the shop page with its own pages.
+void DescribeOffers() {
+  Describe<ShopItemUI>("ShopItemUI")
+      .Base<ActivateView>()
+      .Field("icon", &ShopItemUI::icon)
+      .Field("title", &ShopItemUI::title)
+      .Field("description", &ShopItemUI::description)
+      .Field("buyButton", &ShopItemUI::buyButton);
+  Describe<OffersController>("OffersController").Base<engine::Component>();
+  Describe<OfferWindow>("OfferWindow")
+      .Base<UIComponent>()
+      .Field("icon", &OfferWindow::icon)
+      .Field("title", &OfferWindow::title)
+      .Field("description", &OfferWindow::description)
+      .Field("buyButton", &OfferWindow::buyButton)
+      .Field("closeButton", &OfferWindow::closeButton);
+  Describe<OfferNotification>("OfferNotification")
+      .Base<ActivateView>()
+      .Field("icon", &OfferNotification::icon)
+      .Field("button", &OfferNotification::button)
+      .Field("bouncing", &OfferNotification::bouncing);
+  Describe<OfferButton>("OfferButton")
+      .Base<ActivateView>()
+      .Field("offerData", &OfferButton::offerData).Required()
+      .Field("button", &OfferButton::button)
+      .Field("bouncing", &OfferButton::bouncing);
+}
+
+template <class T>
+std::vector<T*> Live() {
+  engine::Engine* current = engine::Engine::Current();
+  return current ? current->scene().FindObjectsOfType<T>(true) : std::vector<T*>{};
+}
+
+// The lobby reaches the shop and the offers through its seams.
 void InstallLobbyServices() {
   LobbyServices& lobby = LobbyServices::Current();
   lobby.UpdateShop = [] {
-    engine::Engine* current = engine::Engine::Current();
-    if (current == nullptr) return;
-    for (ShopUI* shop : current->scene().FindObjectsOfType<ShopUI>()) shop->UpdateContent();
+    for (ShopUI* shop : Live<ShopUI>()) shop->UpdateContent();
+    for (OfferButton* button : Live<OfferButton>()) button->UpdateView();
   };
+  lobby.TryActivateOffers = [] { OffersController::Instance()->TryActivateOffers(); };
+  lobby.TryShowActiveOffer = [] { OffersController::Instance()->TryShowActiveOffer(); };
 }
 
 }  // namespace
@@ -214,6 +254,7 @@ void RegisterShopTypes() {
   DescribeConfig();
   DescribeChests();
   DescribeFrame();
+  DescribeOffers();
   InstallLobbyServices();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The lobby's shop page: it shows and hides its parts by their conditions, records that a
-// chest key ever arrived (a condition of tutorials and tabs), and knows the shop stage, the
-// row of the crystal table the player's progress has reached.
+// The lobby's shop page: a tile for every active offer, its parts shown and hidden by
+// their conditions; it records that a chest key ever arrived (a condition of tutorials and
+// tabs), and knows the shop stage, the row of the crystal table the player's progress has
+// reached.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,15 +17,21 @@ class Transform;
 namespace varnok {
 
 class ShopConfig;
+class ShopItemUI;
+struct Offer;
 
 class ShopUI : public engine::Component {
  public:
   engine::Ref<engine::Transform> parent;  // where offer tiles go
   engine::TemplateRef itemTemplate;       // an offer tile
   std::vector<ConditionVisibleCheck> conditionVisibility;
+  std::vector<engine::Ref<ShopItemUI>> items;  // the tiles, one per active offer
 
-  // Runs every visibility check in list order.
+  // One tile per active offer (their holder shown only while there is one), then every
+  // visibility check in list order.
   void UpdateContent();
+  // A tile of `offer` under `parent`, shown.
+  void CreateItem(const Offer& offer);
   // min(levels won, stages − 1) of the crystal table.
   static int ShopStage();
   // The settings' crystal table; null without one.
@@ -35,6 +42,7 @@ class ShopUI : public engine::Component {
 
  private:
   void OnKeyGain();
+  void UpdateOfferTiles();
 };
 
 }  // namespace varnok

@@ -11,6 +11,7 @@
 #include "game/ui/battle/LevelProgressBarUI.h"
 #include "game/ui/battle/PerkChangeUI.h"
 #include "game/ui/flytext/UIFlyText.h"
+#include "game/ui/lobby/LobbyServices.h"
 #include "game/ui/shell/UIMain.h"
 
 namespace varnok {
@@ -71,10 +72,7 @@ void UIBattleScreens::HideBattleScreens() {
 void UIBattleScreens::ShowLobby() { ShowByName("LobbyUI"); }
 
 void UIBattleScreens::TryShowActiveOffer() {
-  // The offers controller is reached through its window: with no window there is no offer.
-  UIMain* root = Root();
-  if (root == nullptr || root->Get("OfferWindow") == nullptr) return;
-  root->ShowScreen("OfferWindow");
+  if (const auto& show = LobbyServices::Current().TryShowActiveOffer) show();
 }
 
 bool UIBattleScreens::IsAnyPopupVisible() {

@@ -1,6 +1,7 @@
 #pragma once
-// What the lobby and its popups ask of systems that live elsewhere: the limited-time
-// offers, the daily subscriber reward, the tutorial and the system's web browser. Each
+// What the lobby and its popups ask of systems that live elsewhere: the shop and its
+// limited-time offers, the daily subscriber reward, the tutorial and the system's web
+// browser. Each
 // installs its part; a part not installed does nothing, so the lobby works before those
 // systems exist.
 #include <functional>
@@ -13,6 +14,11 @@ struct LobbyServices {
   std::function<void()> TryActivateOffers;
   // Refreshes the shop page and the lobby's offer buttons, last in the lobby's refresh.
   std::function<void()> UpdateShop;
+  // Opens the active offer's window, when the game starts in the lobby.
+  std::function<void()> TryShowActiveOffer;
+  // Whether a tutorial step is running now (no offer window opens then); unset: none is,
+  // until the tutorial exists.
+  std::function<bool()> HasCurrentStep;
   // The daily subscriber reward check, last when the lobby is shown.
   std::function<void()> CheckSubscription;
   // Whether the tutorial's current step waits for the battle button's ready flag instead of

@@ -18,6 +18,13 @@
 namespace varnok::test {
 
 void ShopFixture::OpenShop(int level, const std::function<void(GameState&)>& prepare) {
+  OpenLobby(level, prepare);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Press("LobbyUI", "Tabs/Shop"));
+  StepSeconds(1);
+}
+
+void ShopFixture::OpenLobby(int level, const std::function<void(GameState&)>& prepare, bool closeOffer) {
   Boot();
   State().LevelsState.Level = level;
   for (int tab = 0; tab < 5; ++tab) State().UITabItemsState.GetOrCreateState("Tab" + std::to_string(tab)).IsOpenUIShowed = true;
@@ -26,8 +33,13 @@ void ShopFixture::OpenShop(int level, const std::function<void(GameState&)>& pre
   if (prepare) prepare(State());
   Step();
   ASSERT_TRUE(Visible("LobbyUI"));
-  ASSERT_TRUE(Press("LobbyUI", "Tabs/Shop"));
-  StepSeconds(1);
+  // A new offer greets the player in its window; it is closed as a player would.
+  if (StepUntil([&] { return Visible("OfferWindow"); }, 1)) {
+    StepSeconds(0.6f);
+    if (!closeOffer) return;
+    ASSERT_TRUE(Press("OfferWindow", "Panel/Close"));
+    StepSeconds(0.6f);
+  }
 }
 
 CurrencyHolder& ShopFixture::Wallet() { return PlayerHolder::Instance().CurrencyHolder(); }
@@ -129,6 +141,17 @@ nlohmann::json ShopFixture::SavedOnDisk() {
   if (!in) return {};
   const nlohmann::json prefs = nlohmann::json::parse(in);
   return nlohmann::json::parse(prefs.value("game_state_save", std::string("{}")));
+}
+
+std::vector<nlohmann::json> ShopFixture::AnalyticsEvents(const std::string& name) {
+  std::vector<nlohmann::json> events;
+  std::ifstream in(driver->dataDir() / "analytics-json.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+    if (!entry.is_discarded() && entry.value("call", "") == "reportEvent" && entry.value("name", "") == name)
+      events.push_back(entry["data"]);
+  }
+  return events;
 }
 
 void ShopFixture::ShiftClock(int64_t seconds) {

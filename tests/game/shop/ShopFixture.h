@@ -20,7 +20,9 @@ class ShopFixture : public LobbyFixture {
   static constexpr const char* kContent = "Pages/Content/Shop/ShopPage/Scroll/Viewport/Content/";
 
   // Boots on saved level `level` with the unlock reveals seen; `prepare` may set up the
-  // saved game before the first frame. Then opens the shop tab.
+  // saved game before the first frame. Lands in the lobby, closing the offer window that
+  // greets the player when `closeOffer` (OpenShop), then opens the shop tab.
+  void OpenLobby(int level, const std::function<void(GameState&)>& prepare = {}, bool closeOffer = true);
   void OpenShop(int level = 3, const std::function<void(GameState&)>& prepare = {});
 
   CurrencyHolder& Wallet();
@@ -57,6 +59,8 @@ class ShopFixture : public LobbyFixture {
 
   // The saved game as the disk holds it now.
   nlohmann::json SavedOnDisk();
+  // The properties of every analytics event of that name the services were sent so far.
+  std::vector<nlohmann::json> AnalyticsEvents(const std::string& name);
 
   // Moves the fake calendar by whole seconds (negative: the device clock set back).
   void ShiftClock(int64_t seconds);
