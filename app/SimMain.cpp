@@ -22,7 +22,7 @@
 #include "game/battle/flow/LevelsConfig.h"
 #include "game/core/GameSettings.h"
 #include "game/sim/SimReport.h"
-#include "game/sim/SimUpgradeOverride.h"
+#include "game/sim/SimOverrides.h"
 #include "game/ui/sim/SimMain.h"
 
 namespace {
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   std::optional<int> hero, runs, threads, seed;
   std::optional<float> fps;
   std::vector<std::string> upgrades;
+  std::vector<std::string> heroStats;
   cli.add_option("--assets", assetsDir, "The configuration asset folder")->check(CLI::ExistingDirectory);
   cli.add_option("--data-dir", dataDir, "Where saved progress is read from (default: the user's data directory)");
   cli.add_option("--scene", scenePath, "The simulator scene asset");
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
   cli.add_option("--upgrade", upgrades,
                  "A start upgrade bought in the lobby, STAT=LEVEL or STAT=LEVEL:SHARE (BonusDamage=4:0.6); "
                  "may be given again for other stats");
+  cli.add_option("--hero-stat", heroStats,
+                 "A base stat of the hero in place of the scene's (what its items give), STAT=VALUE; "
+                 "0 takes it away (MaxHp=0)");
   CLI11_PARSE(cli, argc, argv);
 
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
 
   try {
     for (const std::string& upgrade : upgrades) varnok::ApplyUpgradeOverride(sim->startUpgrades, upgrade);
+    for (const std::string& stat : heroStats) varnok::ApplyHeroStatOverride(sim->_heroStatDatas, stat);
     const std::string report = sim->RunToEnd();
     std::fputs(report.c_str(), stdout);
     if (!report.empty() && report.back() != '\n') std::fputc('\n', stdout);

@@ -70,11 +70,19 @@ TEST(SimCommandLine, LobbyUpgradesGivenOnTheCommandLineMakeAHardLevelEasier) {
   EXPECT_NE(upgraded.out.find("\nKills (median): "), std::string::npos) << upgraded.out;
 }
 
+TEST(SimCommandLine, ABetterWeaponGivenOnTheCommandLineMakesAHardLevelEasier) {
+  const SimRun fresh = RunSim("--runs 40 --seed 3 --level 5");
+  const SimRun armed = RunSim("--runs 40 --seed 3 --level 5 --hero-stat BonusDamage=40");
+  ASSERT_EQ(armed.status, 0) << armed.out;
+  EXPECT_GT(WinShare(armed.out), WinShare(fresh.out) + 20) << fresh.out << armed.out;
+}
+
 TEST(SimCommandLine, AnOverrideNamingNothingStopsWithAnError) {
   EXPECT_EQ(RunSim("--runs 2 --level Level_99").status, 2);
   EXPECT_EQ(RunSim("--runs 2 --hero 42").status, 2);
   EXPECT_EQ(RunSim("--runs 2 --upgrade Strength=3").status, 2);
   EXPECT_EQ(RunSim("--runs 2 --upgrade BonusDamage=lots").status, 2);
+  EXPECT_EQ(RunSim("--runs 2 --hero-stat Power=3").status, 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/sim/SimUpgradeOverride.h"
+#include "game/sim/SimOverrides.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,25 @@ TEST(SimUpgradeOverride, TextThatIsNotAStatALevelAndAShareIsRejectedAndChangesNo
     EXPECT_THROW(ApplyUpgradeOverride(rows, text), std::invalid_argument) << text;
     EXPECT_EQ(rows.size(), 1u) << text;
     EXPECT_EQ(rows[0].value, 1) << text;
+  }
+}
+
+TEST(SimHeroStatOverride, ReplacesEveryEntryOfTheStatAndZeroTakesItAway) {
+  std::vector<StatData> stats = {{StatType::BonusDamage, 1}, {StatType::MaxHp, 20}, {StatType::BonusDamage, 2}};
+  ApplyHeroStatOverride(stats, "BonusDamage=2.5");
+  ApplyHeroStatOverride(stats, "MaxHp=0");
+  ApplyHeroStatOverride(stats, "Range=-1");
+  ASSERT_EQ(stats.size(), 2u);
+  EXPECT_EQ(stats[0].type, StatType::BonusDamage);
+  EXPECT_FLOAT_EQ(stats[0].value, 2.5f);
+  EXPECT_EQ(stats[1].type, StatType::Range);
+  EXPECT_FLOAT_EQ(stats[1].value, -1);
+
+  for (const char* text : {"MaxHp", "Health=3", "MaxHp=", "MaxHp=ten", "MaxHp=inf", "MaxHp=3:1"}) {
+    std::vector<StatData> before = {{StatType::MaxHp, 20}};
+    EXPECT_THROW(ApplyHeroStatOverride(before, text), std::invalid_argument) << text;
+    ASSERT_EQ(before.size(), 1u) << text;
+    EXPECT_FLOAT_EQ(before[0].value, 20) << text;
   }
 }
 

@@ -1,6 +1,7 @@
-#include "game/sim/SimUpgradeOverride.h"
+#include "game/sim/SimOverrides.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -14,6 +15,13 @@ bool ParseNumber(std::string_view text, T& value) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && stop == end;
+}
+
+// The stat a configuration file names so; Unknown for any other text.
+StatType StatNamed(std::string_view name) {
+  for (StatType type : kAllStatTypes)
+    if (name == StatTypeName(type)) return type;
+  return StatType::Unknown;
 }
 
 }  // namespace
@@ -34,9 +42,7 @@ void ApplyUpgradeOverride(std::vector<SimUpgrades>& rows, std::string_view text)
     rest = rest.substr(0, colon);
   }
 
-  StatType type = StatType::Unknown;
-  for (StatType candidate : kAllStatTypes)
-    if (name == StatTypeName(candidate)) type = candidate;
+  const StatType type = StatNamed(name);
   if (type == StatType::Unknown) fail("names no stat");
   int level = 0;
   if (!ParseNumber(rest, level)) fail("has no whole level");
@@ -51,6 +57,20 @@ void ApplyUpgradeOverride(std::vector<SimUpgrades>& rows, std::string_view text)
       return;
     }
   rows.push_back({type, level, share});
+}
+
+void ApplyHeroStatOverride(std::vector<StatData>& stats, std::string_view text) {
+  const auto fail = [&](const char* what) {
+    throw std::invalid_argument(fmt::format("the hero stat \"{}\" {}: write STAT=VALUE", text, what));
+  };
+  const size_t equals = text.find('=');
+  if (equals == std::string_view::npos) fail("has no value");
+  const StatType type = StatNamed(text.substr(0, equals));
+  if (type == StatType::Unknown) fail("names no stat");
+  float value = 0;
+  if (!ParseNumber(text.substr(equals + 1), value) || !std::isfinite(value)) fail("has no number");
+  std::erase_if(stats, [&](const StatData& data) { return data.type == type; });
+  if (value != 0) stats.push_back({type, value});
 }
 
 }  // namespace varnok
