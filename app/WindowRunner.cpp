@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScreenFit.h"
 #include "engine/render/WorldRenderer.h"
@@ -30,7 +33,8 @@ namespace {
 
 using namespace engine::sdl;
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+// How long a minimised window idles between two frames.
+constexpr double kIdleSeconds = 4.0 / 60.0;
 // The battlefield's ground, behind everything, and the bars beside the letterbox of the
 // game's screen in a window of another shape.
 constexpr engine::Color kGround{0.16f, 0.21f, 0.17f, 1};
@@ -106,6 +110,7 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
   engine::DrawList world;
   engine::DrawList ui;
   engine::DrawList gizmos;
+  engine::DrawList gui;
   bool showGizmos = false;  // the debug overlays, toggled with F3
 
   engine.onInput = [&] { open = input.Poll(engine) && open; };
@@ -129,6 +134,14 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
     engine::BuildUIDrawList(engine.scene(), ui);
     renderer.Draw(ui, ScreenMapping::Canvas(pixels));
 
+    // The immediate-mode GUI is laid out in window pixels, y running up from the bottom.
+    gui.Clear();
+    engine::BuildGuiDrawList(engine.scene(), pixels, gui);
+    ScreenMapping windowPixels;
+    windowPixels.origin = {0, pixels.y};
+    windowPixels.yAxis = {0, -1};
+    renderer.Draw(gui, windowPixels);
+
     if (screenshotDue && !window.SaveScreenshot(options.screenshotPath)) {
       std::fprintf(stderr, "varnok: no screenshot: %s\n", window.error().c_str());
       screenshotFailed = true;
@@ -147,12 +160,16 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
     game.Frame();
     if (last) break;
 
-    // Vsync paces presenting where the driver honours it; elsewhere (Xvfb, the software
-    // renderer) the loop sleeps until the frame's slot is over. A minimised window idles.
-    deadline += input.minimised() ? 4 * kFrameSeconds : kFrameSeconds;
+    // The game's target frame rate sets the slot of a frame; vsync paces presenting where
+    // the driver honours it, elsewhere (Xvfb, the software renderer) the loop sleeps until
+    // the slot is over. Without a target it runs as fast as presenting allows. A minimised
+    // window idles.
+    const int target = engine::Application::targetFrameRate();
+    const double slot = input.minimised() ? kIdleSeconds : target > 0 ? 1.0 / target : 0.0;
+    deadline += slot;
     const double rest = deadline - now();
     if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000 + 0.5));
-    else if (rest < -kFrameSeconds) deadline = now();  // a stall: do not rush to catch up
+    else if (rest < -std::max(slot, 1.0 / 60)) deadline = now();  // a stall: do not rush to catch up
   }
 
   game.Shutdown();

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the booted game in the desktop window: events, one frame on the wall clock, then the
-// world and the UI drawn, about sixty times a second until the window is closed.
+// world, the UI and the immediate-mode GUI drawn, at the game's target frame rate (sixty a
+// second unless the game asks for another) until the window is closed.
 #include <filesystem>
 #include <vector>
 

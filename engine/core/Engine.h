@@ -80,6 +80,10 @@ class Engine {
     return nullptr;
   }
 
+  // The frame rate front ends pace to (Application::targetFrameRate).
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
   void SetFocus(bool focused) { scene_.BroadcastFocus(focused); }
   void SetPause(bool paused) { scene_.BroadcastPause(paused); }
   // Calls OnApplicationQuit everywhere and asks the loop to end.
@@ -98,6 +102,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   bool quitBroadcast_ = false;
+  int targetFrameRate_ = 60;
   Engine* previous_ = nullptr;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 };

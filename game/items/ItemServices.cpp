@@ -2,7 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "game/battle/flow/BattleServices.h"
+#include "game/items/ItemContent.h"
 #include "game/items/ItemPerkManager.h"
+#include "game/items/ItemStateManager.h"
+#include "game/items/ItemsConfig.h"
 #include "game/items/UpgradeManager.h"
 
 namespace varnok {
@@ -30,6 +33,16 @@ void InstallItemServices() {
   services.FreeBattleUpgradeLevels = [] { return UpgradeManager::Instance().FreeBattleLevels(); };
   services.AddItemPerks = [] { ItemPerkManager::Instance().AddPerks(); };
   services.ClearItemPerks = [] { ItemPerkManager::Instance().Clear(); };
+  // The item screens follow ItemStateManager::OnItemAdded, so the lobby's list refreshes.
+  services.GiveEveryItem = [] {
+    const std::shared_ptr<const ItemContent> content = ItemContent::Current();
+    if (content == nullptr || content->ItemsConfig == nullptr) {
+      engine::LogError("No item definitions to give");
+      return;
+    }
+    for (const std::shared_ptr<ItemInfo>& info : content->ItemsConfig->Items)
+      if (info) ItemStateManager::CreateAndAddToSave(*info);
+  };
 }
 
 }  // namespace varnok

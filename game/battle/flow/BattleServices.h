@@ -1,8 +1,8 @@
 #pragma once
 // What the game flow asks of the systems around a battle that live elsewhere: the stat
 // upgrades (the hero's stats, free battle upgrades, the upgrade levels analytics report),
-// the perks of equipped items, and the developer keys. Each system installs its part; a
-// part not installed does nothing, so the hero keeps the stats of its template.
+// the perks of equipped items, and what the developer keys grant. Each system installs its
+// part; a part not installed does nothing, so the hero keeps the stats of its template.
 #include <functional>
 #include <string>
 
@@ -27,8 +27,8 @@ struct BattleServices {
   // Creates the perks of the equipped items for the battle, and clears them at its end.
   std::function<void()> AddItemPerks;
   std::function<void()> ClearItemPerks;
-  // The developer keys, first in every frame step.
-  std::function<void(float dt, bool isBattle)> CheatsUpdate;
+  // One new owned item of every item definition, for the developer key I.
+  std::function<void()> GiveEveryItem;
 
   // The installed parts (every one unset until installed).
   static BattleServices& Current();

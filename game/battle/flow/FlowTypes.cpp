@@ -9,6 +9,7 @@
 #include "engine/templates/NodeRef.h"
 #include "game/battle/flow/CharacterInfos.h"
 #include "game/battle/flow/EnemySpawner.h"
+#include "game/battle/flow/Fps.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/flow/LevelsConfig.h"
@@ -217,6 +218,8 @@ void DescribeComponents() {
       .Field("roadLevel", &GameManager::roadLevel)
       .Field("_waveScaleTextMultiplier", &GameManager::_waveScaleTextMultiplier)
       .Field("_waveTextTime", &GameManager::_waveTextTime).Min(0);
+  Describe<Fps>("Fps").Base<engine::Component>().Field("textColor", &Fps::textColor);
+  Describe<FrameRate>("FrameRate").Base<engine::Component>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -71,7 +72,8 @@ void GameManager::Start() {
     engine::Destroy(gameObject());
     return;
   }
-  // The front end paces frames; the tween pool only needs its room reserved.
+  // The front end paces its frames to the target; the tween pool only needs its room reserved.
+  engine::Application::SetTargetFrameRate(60);
   if (engine::TweenManager* tweens = engine::Tweens::Manager()) tweens->SetCapacity(5000);
   // Reading the saved game makes sure the autosave exists; it saves at the settings' pace.
   const bool tutorial = IsTutorialLevel();

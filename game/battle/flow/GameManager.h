@@ -19,6 +19,7 @@
 #include "engine/math/Vector.h"
 #include "engine/templates/Template.h"
 #include "game/battle/flow/CharacterInfos.h"
+#include "game/battle/flow/CheatsManager.h"
 #include "game/battle/flow/EverySecondTimer.h"
 #include "game/battle/flow/LevelInfo.h"
 #include "game/battle/flow/LevelReward.h"
@@ -50,6 +51,7 @@ class GameManager : public engine::Component {
 
   // --- Runtime ---------------------------------------------------------------------------
   EverySecondTimer everySecondTimer;
+  CheatsManager _cheatsManager;  // the developer keys, first in every frame step
   // Set by the lobby's battle button; the lobby starts the battle one frame later.
   bool IsReadyStartBattle = false;
   // The per-frame action perks join, invoked with the scaled frame time while a battle runs.
@@ -144,6 +146,7 @@ class GameManager : public engine::Component {
   // Offers perks for a level-up; offers asked while one is open wait their turn.
   void OnLevelUp();
   std::vector<std::shared_ptr<APerk>> GetPerksForLevelUp();
+  // Takes, applies and counts the perk; nothing without a running battle.
   void AddPerk(std::shared_ptr<APerk> perk);
   // Level-ups whose offer has not been shown yet.
   int PendingPerkOffers() const { return pendingOffers_; }

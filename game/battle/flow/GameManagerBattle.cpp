@@ -64,7 +64,7 @@ struct TimeStopHold {
 
 void GameManager::Update() {
   const float dt = engine::Time::deltaTime();
-  if (const auto& cheats = BattleServices::Current().CheatsUpdate) cheats(dt, bc != nullptr);
+  _cheatsManager.DoUpdate(dt, bc != nullptr);
   everySecondTimer.DoUpdate(dt);
   if (bc) BattleStep(dt);
   LevelWonTest();
@@ -230,7 +230,8 @@ std::vector<std::shared_ptr<APerk>> GameManager::GetPerksForLevelUp() {
 }
 
 void GameManager::AddPerk(std::shared_ptr<APerk> perk) {
-  if (!perk || !Session) return;
+  // After the battle the session stays for the popups, but a perk has nothing to act on.
+  if (!perk || !Session || !bc) return;
   Session->AddPerk(perk);
   perk->Apply();
   if (const auto& calculate = BattleServices::Current().CalculateHeroStats) calculate();
