@@ -30,6 +30,9 @@
 #include "game/shop/offers/OfferNotification.h"
 #include "game/shop/offers/OfferWindow.h"
 #include "game/shop/offers/OffersController.h"
+#include "game/shop/packs/Shop_BuyMeta.h"
+#include "game/shop/packs/Shop_ChapterPack.h"
+#include "game/shop/packs/Shop_StarterPack.h"
 #include "game/ui/lobby/LobbyServices.h"
 #include "game/ui/widgets/BouncingObject.h"
 
@@ -231,6 +234,39 @@ void DescribeOffers() {
       .Field("bouncing", &OfferButton::bouncing);
 }
 
+void DescribePacks() {
+  Describe<Shop_BuyMeta>("Shop_BuyMeta")
+      .Base<engine::Component>()
+      .Field("dataIndex", &Shop_BuyMeta::dataIndex).Min(0)
+      .Field("count", &Shop_BuyMeta::count);
+  Describe<Shop_StarterPack>("Shop_StarterPack")
+      .Base<engine::Component>()
+      .Field("product", &Shop_StarterPack::product).Required()
+      .Field("metaValue", &Shop_StarterPack::metaValue).Min(0)
+      .Field("buyButton", &Shop_StarterPack::buyButton);
+  Describe<ChapterPack>("ChapterPack")
+      .Field("title", &ChapterPack::title)
+      .Field("back", &ChapterPack::back)
+      .Field("reward", &ChapterPack::reward)
+      .Field("condition", &ChapterPack::condition);
+  Describe<Shop_ChapterPack_Page>("Shop_ChapterPack_Page")
+      .Base<engine::Component>()
+      .Field("title", &Shop_ChapterPack_Page::title)
+      .Field("holder", &Shop_ChapterPack_Page::holder)
+      .Field("button", &Shop_ChapterPack_Page::button)
+      .Field("back", &Shop_ChapterPack_Page::back);
+  Describe<Shop_ChapterPack>("Shop_ChapterPack")
+      .Base<engine::Component>()
+      .Field("packs", &Shop_ChapterPack::packs)
+      .Field("tabOffset", &Shop_ChapterPack::tabOffset)
+      .Field("tabSwitchTime", &Shop_ChapterPack::tabSwitchTime).Min(0)
+      .Field("buttonPrev", &Shop_ChapterPack::buttonPrev)
+      .Field("buttonNext", &Shop_ChapterPack::buttonNext)
+      .Field("pageTemplate", &Shop_ChapterPack::pageTemplate)
+      .Field("iconTemplate", &Shop_ChapterPack::iconTemplate)
+      .Field("pageHolder", &Shop_ChapterPack::pageHolder);
+}
+
 template <class T>
 std::vector<T*> Live() {
   engine::Engine* current = engine::Engine::Current();
@@ -246,6 +282,12 @@ void InstallLobbyServices() {
   };
   lobby.TryActivateOffers = [] { OffersController::Instance()->TryActivateOffers(); };
   lobby.TryShowActiveOffer = [] { OffersController::Instance()->TryShowActiveOffer(); };
+  // The condition "any chapter pack available" asks the first live panel.
+  ConditionContext::SetChapterPackProbe([]() -> std::optional<bool> {
+    const std::vector<Shop_ChapterPack*> panels = Shop_ChapterPack::Instances();
+    if (panels.empty()) return std::nullopt;
+    return !panels.front()->AvailPacks().empty();
+  });
 }
 
 }  // namespace
@@ -255,6 +297,7 @@ void RegisterShopTypes() {
   DescribeChests();
   DescribeFrame();
   DescribeOffers();
+  DescribePacks();
   InstallLobbyServices();
 }
 

@@ -340,3 +340,43 @@ TEST_F(AppWindow, ShowsTheItemsPageAndAnItemsDetails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player with two silver keys: the shop tab shows the starter pack over the chests, and
+// a tap on the silver chest's key opens the reward popup with the item it gave.
+TEST_F(AppWindow, ShowsTheShopPageAndAChestsReward) {
+  const std::string save = R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
+    "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
+      "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
+    "PlayerState": {"WasInit": true, "CurrenciesState": {"CurrencyDictionary": {"KeySilver": 2}}},
+    "LevelsState": {"Level": 3}})";
+  const std::string lobby = "Main/Canvas/UIHolder/LobbyUI/";
+  const std::string tab = "--press " + lobby + "Tabs/Shop@20";
+  const std::string key = " --press " + lobby + "Pages/Content/Shop/ShopPage/Scroll/Viewport/Content/Chests/Simple/Key@50";
+  const auto count = [](const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += Near(shot.At(x, y), colour, 24) ? 1 : 0;
+    return n;
+  };
+  const Rgb gold{255, 224, 138}, starter{74, 58, 26}, key_{63, 127, 208}, claim{63, 174, 90}, panel{30, 42, 68};
+
+  WriteSave(save);
+  ASSERT_EQ(RunGame(tab, 50), 0) << Log();
+  const Image page = Shot();
+  ASSERT_EQ(page.width, 540);
+  EXPECT_GT(count(page, gold, 150, 90, 390, 140), 100) << "the page's title";
+  EXPECT_GT(count(page, starter, 12, 160, 528, 310), 20000) << "the starter pack's panel";
+  EXPECT_GT(count(page, gold, 130, 170, 330, 210), 100) << "the starter pack's title";
+  EXPECT_GT(count(page, key_, 44, 583, 234, 637), 5000) << "the silver chest's key button";
+
+  WriteSave(save);
+  ASSERT_EQ(RunGame(tab + key, 160), 0) << Log();
+  const Image reward = Shot();
+  EXPECT_TRUE(Near(reward.At(60, 480), panel)) << Text(reward.At(60, 480));
+  EXPECT_GT(count(reward, claim, 175, 750, 365, 810), 5000) << "the claim button, once the reveal has ended";
+  EXPECT_GT(count(reward, key_, 72, 668, 467, 732), 5000) << "Open next and Open all, with a key left";
+}
+
+}  // namespace

@@ -71,6 +71,11 @@ bool ShopFixture::CanTap(const std::string& node) {
   return Press("LobbyUI", At(node));
 }
 
+::testing::AssertionResult ShopFixture::TapNode(engine::GameObject* node) {
+  ScrollIntoView(*node);
+  return PressNode(node);
+}
+
 ::testing::AssertionResult ShopFixture::RevealEnds() {
   auto* popup = UIMain::main() ? UIMain::main()->Get<RewardUI>() : nullptr;
   if (popup == nullptr) return ::testing::AssertionFailure() << "no reward popup";

@@ -32,6 +32,8 @@ class ShopFixture : public LobbyFixture {
   static std::string At(const std::string& node) { return std::string(kContent) + node; }
   // Scrolls the page until the node is in view, then presses it as a player would.
   ::testing::AssertionResult Tap(const std::string& node);
+  // The same for a node made at run time (a carousel page's button).
+  ::testing::AssertionResult TapNode(engine::GameObject* node);
   bool CanTap(const std::string& node);
   std::string Text(const std::string& node) { return TextOf("LobbyUI", At(node)); }
   bool IsShown(const std::string& node) { return Shown("LobbyUI", At(node)); }
