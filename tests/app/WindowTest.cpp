@@ -92,6 +92,23 @@ bool Near(Rgb a, Rgb b, int tolerance = 10) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// Pixels of the rectangle [x0, x1) x [y0, y1) near `colour`.
+int CountNear(const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += Near(shot.At(x, y), colour, 24) ? 1 : 0;
+  return n;
+}
+
+// A saved game past the first levels, every tab's unlock reveal seen, with `player` as
+// its player record.
+std::string LobbySave(const std::string& player) {
+  return R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
+    "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
+      "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
+    "PlayerState": )" + player + R"(, "LevelsState": {"Level": 3}})";
+}
+
 std::string Text(Rgb c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
@@ -304,23 +321,13 @@ TEST_F(AppWindow, ThePrivacyButtonHandsItsLinkToTheDesktopsBrowser) {
 // A player past the first levels with a few items: the items tab, then a tap on the first
 // item of the grid (the uncommon mail, the best of them) opens its details.
 TEST_F(AppWindow, ShowsTheItemsPageAndAnItemsDetails) {
-  const std::string save = R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
-    "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
-      "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
-    "PlayerState": {"WasInit": true, "ItemStates": [
+  const std::string save = LobbySave(R"({"WasInit": true, "ItemStates": [
       {"Guid": "rusty_blade", "IsEquip": true, "UpgradeLevel": 2, "Rarity": "common"},
       {"Guid": "chain_mail", "UpgradeLevel": 3, "Rarity": "uncommon"},
-      {"Guid": "lucky_charm", "Rarity": "common"}, {"Guid": "hunter_bow", "Rarity": "common"}]},
-    "LevelsState": {"Level": 3}})";
+      {"Guid": "lucky_charm", "Rarity": "common"}, {"Guid": "hunter_bow", "Rarity": "common"}]})");
   const std::string lobby = "Main/Canvas/UIHolder/LobbyUI/";
   const std::string tabs = "--press " + lobby + "Tabs/Items@20";
   const std::string cell = " --press " + lobby + "Pages/Content/Items/ItemsPage/Inventory/Viewport/Grid/Cell0@40";
-  const auto count = [](const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += Near(shot.At(x, y), colour, 24) ? 1 : 0;
-    return n;
-  };
   const Rgb uncommon{91, 196, 91}, gold{255, 224, 138}, panel{30, 42, 68};
 
   WriteSave(save);
@@ -328,15 +335,15 @@ TEST_F(AppWindow, ShowsTheItemsPageAndAnItemsDetails) {
   const Image page = Shot();
   ASSERT_EQ(page.width, 540);
   // The first grid cell, framed in the mail's rarity colour, under the page's title.
-  EXPECT_GT(count(page, uncommon, 20, 560, 140, 680), 300) << "the uncommon frame of the first cell";
-  EXPECT_GT(count(page, gold, 150, 90, 390, 140), 100) << "the page's title";
+  EXPECT_GT(CountNear(page, uncommon, 20, 560, 140, 680), 300) << "the uncommon frame of the first cell";
+  EXPECT_GT(CountNear(page, gold, 150, 90, 390, 140), 100) << "the page's title";
 
   WriteSave(save);
   ASSERT_EQ(RunGame(tabs + cell, 90), 0) << Log();
   const Image details = Shot();
   EXPECT_TRUE(Near(details.At(270, 560), panel)) << Text(details.At(270, 560));
-  EXPECT_GT(count(details, gold, 150, 105, 390, 150), 100) << "the item's name";
-  EXPECT_GT(count(details, uncommon, 60, 170, 210, 310), 300) << "the item's picture, framed";
+  EXPECT_GT(CountNear(details, gold, 150, 105, 390, 150), 100) << "the item's name";
+  EXPECT_GT(CountNear(details, uncommon, 60, 170, 210, 310), 300) << "the item's picture, framed";
 }
 
 }  // namespace
@@ -346,37 +353,27 @@ namespace {
 // A player with two silver keys: the shop tab shows the starter pack over the chests, and
 // a tap on the silver chest's key opens the reward popup with the item it gave.
 TEST_F(AppWindow, ShowsTheShopPageAndAChestsReward) {
-  const std::string save = R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
-    "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
-      "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
-    "PlayerState": {"WasInit": true, "CurrenciesState": {"CurrencyDictionary": {"KeySilver": 2}}},
-    "LevelsState": {"Level": 3}})";
+  const std::string save = LobbySave(R"({"WasInit": true, "CurrenciesState": {"CurrencyDictionary": {"KeySilver": 2}}})");
   const std::string lobby = "Main/Canvas/UIHolder/LobbyUI/";
   const std::string tab = "--press " + lobby + "Tabs/Shop@20";
   const std::string key = " --press " + lobby + "Pages/Content/Shop/ShopPage/Scroll/Viewport/Content/Chests/Simple/Key@50";
-  const auto count = [](const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += Near(shot.At(x, y), colour, 24) ? 1 : 0;
-    return n;
-  };
   const Rgb gold{255, 224, 138}, starter{74, 58, 26}, key_{63, 127, 208}, claim{63, 174, 90}, panel{30, 42, 68};
 
   WriteSave(save);
   ASSERT_EQ(RunGame(tab, 50), 0) << Log();
   const Image page = Shot();
   ASSERT_EQ(page.width, 540);
-  EXPECT_GT(count(page, gold, 150, 90, 390, 140), 100) << "the page's title";
-  EXPECT_GT(count(page, starter, 12, 160, 528, 310), 20000) << "the starter pack's panel";
-  EXPECT_GT(count(page, gold, 130, 170, 330, 210), 100) << "the starter pack's title";
-  EXPECT_GT(count(page, key_, 44, 583, 234, 637), 5000) << "the silver chest's key button";
+  EXPECT_GT(CountNear(page, gold, 150, 90, 390, 140), 100) << "the page's title";
+  EXPECT_GT(CountNear(page, starter, 12, 160, 528, 310), 20000) << "the starter pack's panel";
+  EXPECT_GT(CountNear(page, gold, 130, 170, 330, 210), 100) << "the starter pack's title";
+  EXPECT_GT(CountNear(page, key_, 44, 583, 234, 637), 5000) << "the silver chest's key button";
 
   WriteSave(save);
   ASSERT_EQ(RunGame(tab + key, 160), 0) << Log();
   const Image reward = Shot();
   EXPECT_TRUE(Near(reward.At(60, 480), panel)) << Text(reward.At(60, 480));
-  EXPECT_GT(count(reward, claim, 175, 750, 365, 810), 5000) << "the claim button, once the reveal has ended";
-  EXPECT_GT(count(reward, key_, 72, 668, 467, 732), 5000) << "Open next and Open all, with a key left";
+  EXPECT_GT(CountNear(reward, claim, 175, 750, 365, 810), 5000) << "the claim button, once the reveal has ended";
+  EXPECT_GT(CountNear(reward, key_, 72, 668, 467, 732), 5000) << "Open next and Open all, with a key left";
 }
 
 }  // namespace

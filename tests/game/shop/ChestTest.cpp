@@ -6,6 +6,7 @@
 #include "game/core/CurrencyConfig.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemsConfig.h"
+#include "game/items/ui/ItemIcon.h"
 #include "game/shop/chests/Shop_ChestSimple.h"
 #include "game/shop/chests/Shop_ChestSuper.h"
 #include "game/shop/chests/Shop_ChestSuperEpic.h"
@@ -49,6 +50,13 @@ TEST_F(ChestTest, AKeyOpensTheSimpleChestIntoASavedItemAndTheLastKeyBringsTheAdv
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0]["Guid"], item.Guid);
   EXPECT_EQ(saved[0]["Rarity"], item.Rarity);
+
+  // On the items page at once, without leaving the shop.
+  engine::GameObject* cell = FindUI(*driver, PathOf("LobbyUI", "Pages/Content/Items/ItemsPage/Inventory/Viewport/Grid/Cell0"));
+  ASSERT_NE(cell, nullptr);
+  const std::optional<Item>& onPage = cell->GetComponent<ItemIcon>()->GetItem();
+  ASSERT_TRUE(onPage.has_value());
+  EXPECT_EQ(onPage->StatePtr().get(), &item);
 
   ASSERT_TRUE(RevealEnds());
   EXPECT_EQ(PopupIcons(), 1);
