@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/StoredJson.h"
 
 namespace engine {
 
@@ -59,14 +60,32 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
+// One member a line, each value written compactly: the file stays easy to read, and its
+// size follows the values' own size whatever their depth (an indented write grows with the
+// square of the depth).
+std::string Dump(const Json& values, Json::error_handler_t onBadText) {
+  if (values.empty()) return "{}";
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [key, value] : values.items()) {
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    out += Json(key).dump(-1, ' ', false, onBadText);
+    out += ": ";
+    out += value.dump(-1, ' ', false, onBadText);
+  }
+  out += "\n}";
+  return out;
+}
+
 std::string Serialise(const Json& values) {
   try {
-    return values.dump(2);
+    return Dump(values, Json::error_handler_t::strict);
   } catch (const Json::type_error&) {
     // Only a string that is not UTF-8 gets here. Writing it with replacement characters keeps
     // every other value saved rather than blocking all saves on one bad string.
     LogWarning("Preferences: a string value is not valid UTF-8; writing it with replacements");
-    return values.dump(2, ' ', false, Json::error_handler_t::replace);
+    return Dump(values, Json::error_handler_t::replace);
   }
 }
 
@@ -101,6 +120,7 @@ Preferences::LoadResult Preferences::Load() {
   values_ = Json::object();
   dirty_ = false;
   keptCorruptFile_.reset();
+  loadError_.clear();
   corruptFileStuck_ = false;
 
   const fs::path path = FilePath();
@@ -119,23 +139,21 @@ Preferences::LoadResult Preferences::Load() {
     if (in) text << in.rdbuf();
     if (!in || in.bad()) {
       reason = "cannot be read";
-    } else {
-      try {
-        Json parsed = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_discarded()) {
-          reason = "not valid JSON";
-        } else if (!parsed.is_object()) {
-          reason = "not a JSON object";
-        } else {
-          values_ = std::move(parsed);
-          return LoadResult::Loaded;
-        }
-      } catch (const std::exception& e) {
-        reason = e.what();
+    } else if (std::optional<Json> parsed = ParseStoredJson(text.str(), &reason)) {
+      if (parsed->is_object()) {
+        values_ = std::move(*parsed);
+        return LoadResult::Loaded;
       }
+      reason = "not a JSON object";
     }
   }
+  loadError_ = reason;
 
+  if (readOnly_) {
+    // A tool that only reads leaves the player's file where it is; the game sets it aside.
+    LogError("Preferences file {} is unusable ({}); left as it is", path.string(), reason);
+    return LoadResult::Failed;
+  }
   KeepCorruptFileAside();
   if (keptCorruptFile_) {
     LogError("Preferences file {} is unusable ({}); kept it as {} and started fresh", path.string(),

@@ -2,6 +2,7 @@
 // The key-value preferences store: strings, ints and floats held in memory and kept in one
 // JSON file in the data directory. Reads and writes are cheap (memory only); Save flushes the
 // whole store atomically, so a crash leaves either the old file or the new one, never a torn one.
+// The file holds one member a line, each value written compactly.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -32,8 +33,11 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
-  // Replaces the store's contents with the file's. A missing file gives an empty store.
+  // Replaces the store's contents with the file's. A missing file gives an empty store. A
+  // read-only store never moves an unusable file aside: it reports Failed and starts empty.
   LoadResult Load();
+  // Why the latest Load found the file unusable; empty after a good load.
+  const std::string& LoadError() const { return loadError_; }
 
   // Writes the whole store: a temp file beside the real one, flushed to disk, then renamed over
   // it. On failure the error is logged, false is returned and the previous file is untouched.
@@ -85,6 +89,7 @@ class Preferences {
   bool dirty_ = false;
   bool readOnly_ = false;
   std::optional<std::filesystem::path> keptCorruptFile_;
+  std::string loadError_;
   // A corrupt file that could not be moved aside must not be replaced by a Save either.
   bool corruptFileStuck_ = false;
 };

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/StoredJson.h"
 
 namespace varnok {
 
@@ -278,6 +280,9 @@ class Writer {
 
 class Reader {
  public:
+  // Values of the document that were left out: of the wrong type, or null list entries.
+  int ignored = 0;
+
   // Each Read returns true when it took the value; on false `out` is as it was.
   bool Read(const SaveJson& json, bool& out) {
     if (!json.is_boolean()) return Mismatch("true or false", json);
@@ -426,11 +431,15 @@ class Reader {
   }
 
   bool Mismatch(const char* expected, const SaveJson& found) {
+    ++ignored;
     engine::LogWarning("Saved game: {}: expected {}, found {} {}; ignored", path_.Text(), expected,
                        found.type_name(), found.dump(-1, ' ', false, SaveJson::error_handler_t::replace).substr(0, 40));
     return false;
   }
-  void Skipped(const char* what) { engine::LogWarning("Saved game: {}: {} skipped", path_.Text(), what); }
+  void Skipped(const char* what) {
+    ++ignored;
+    engine::LogWarning("Saved game: {}: {} skipped", path_.Text(), what);
+  }
 
   DocumentPath path_;
 };
@@ -442,9 +451,10 @@ SaveJson WriteGameState(const GameState& state) {
   return writer.Write(state);
 }
 
-void ReadGameState(const SaveJson& json, GameState& state) {
+int ReadGameState(const SaveJson& json, GameState& state) {
   Reader reader;
   reader.Read(json, state);
+  return reader.ignored;
 }
 
 std::string SerializeGameState(const GameState& state) {
@@ -457,20 +467,16 @@ std::string SerializeGameState(const GameState& state) {
   }
 }
 
-std::unique_ptr<GameState> ParseGameState(std::string_view text, std::string* error) {
-  SaveJson json;
-  try {
-    json = SaveJson::parse(text.begin(), text.end());
-  } catch (const SaveJson::exception& e) {
-    if (error) *error = e.what();
-    return nullptr;
-  }
-  if (!json.is_object()) {
-    if (error) *error = fmt::format("the document is {}, not an object", json.type_name());
+std::unique_ptr<GameState> ParseGameState(std::string_view text, std::string* error, int* ignored) {
+  std::optional<SaveJson> json = engine::ParseStoredJson(text, error);
+  if (!json) return nullptr;
+  if (!json->is_object()) {
+    if (error) *error = fmt::format("the document is {}, not an object", json->type_name());
     return nullptr;
   }
   auto state = std::make_unique<GameState>();
-  ReadGameState(json, *state);
+  const int left = ReadGameState(*json, *state);
+  if (ignored) *ignored = left;
   return state;
 }
 

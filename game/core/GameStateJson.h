@@ -21,15 +21,19 @@ namespace varnok {
 using SaveJson = nlohmann::ordered_json;
 
 SaveJson WriteGameState(const GameState& state);
-// Fills `state` from the members `json` holds. `json` must be an object.
-void ReadGameState(const SaveJson& json, GameState& state);
+// Fills `state` from the members `json` holds. `json` must be an object. Returns how many
+// values were left out (of the wrong type, or null list entries): what the player had there
+// is then only in the document.
+int ReadGameState(const SaveJson& json, GameState& state);
 
 // The document as text. Never throws: a string that is not UTF-8 is written with
 // replacement characters (and logged) instead of losing the whole save.
 std::string SerializeGameState(const GameState& state);
 
-// A new tree filled from `text`; null when the text is not a JSON object, with the reason in
-// `error` when given.
-std::unique_ptr<GameState> ParseGameState(std::string_view text, std::string* error = nullptr);
+// A new tree filled from `text`; null when the text is not a JSON object or nests deeper
+// than any save does, with the reason in `error` when given. `ignored`, when given, gets
+// the count ReadGameState returns.
+std::unique_ptr<GameState> ParseGameState(std::string_view text, std::string* error = nullptr,
+                                          int* ignored = nullptr);
 
 }  // namespace varnok

@@ -23,18 +23,25 @@ int64_t LocalTicksNow() {
   return engine::SystemCalendar().LocalTicks();
 }
 
-// Moves the unusable document to a key no other copy holds and flushes at once, so the copy
-// is on disk before anything writes a new game, and a crash before the first autosave does
-// not find the same document again and keep it twice.
-void KeepCorruptDocument(engine::Preferences& store, const std::string& text, const std::string& reason) {
+// Copies the stored document, untouched, to a key no other copy holds, and flushes at once.
+// An unusable document leaves the save key empty, so a new game starts. A document read
+// only in part (`readable`) is replaced by what could be read, in the same flush: the copy
+// is on disk before anything writes over the original, and the next launch reads a clean
+// document, so a crash before the first autosave cannot keep the same document twice.
+void KeepDocumentAside(engine::Preferences& store, const std::string& text, const std::string& reason,
+                       const ::varnok::GameState* readable) {
   const std::string base = fmt::format("{}{}", GameStateManager::kCorruptKeyPrefix, LocalTicksNow());
   std::string key = base;
   for (int counter = 2; store.HasKey(key); ++counter) key = fmt::format("{}_{}", base, counter);
   store.SetString(key, text);
-  store.DeleteKey(std::string(SaveManager::GameStateSaveKey));
+  const std::string saveKey(SaveManager::GameStateSaveKey);
+  if (readable) store.SetString(saveKey, SerializeGameState(*readable));
+  else store.DeleteKey(saveKey);
   const bool flushed = store.Save();
-  engine::LogError("Saved game under \"{}\" cannot be read ({}); kept it under \"{}\"{} and started a new game",
-                   SaveManager::GameStateSaveKey, reason, key, flushed ? "" : " (not yet flushed to disk)");
+  engine::LogError("Saved game under \"{}\" {} ({}); kept it under \"{}\"{} and {}", saveKey,
+                   readable ? "could be read only in part" : "cannot be read", reason, key,
+                   flushed ? "" : " (not yet flushed to disk)",
+                   readable ? "went on with what could be read" : "started a new game");
 }
 
 }  // namespace
@@ -62,9 +69,18 @@ std::unique_ptr<GameState> GameStateManager::LoadGameState() {
 
   const std::string text = store->GetString(key);
   std::string reason;
-  if (std::unique_ptr<::varnok::GameState> state = ParseGameState(text, &reason)) return state;
-  KeepCorruptDocument(*store, text, reason);
-  return std::make_unique<::varnok::GameState>();
+  int ignored = 0;
+  std::unique_ptr<::varnok::GameState> state = ParseGameState(text, &reason, &ignored);
+  if (!state) {
+    KeepDocumentAside(*store, text, reason, nullptr);
+    return std::make_unique<::varnok::GameState>();
+  }
+  // Whatever was left out would be gone at the next save; the player keeps it in the copy.
+  if (ignored > 0)
+    KeepDocumentAside(*store, text, fmt::format("{} value{} left out, see the warnings above", ignored,
+                                                ignored == 1 ? "" : "s"),
+                      state.get());
+  return state;
 }
 
 void GameStateManager::ForceGameState(::varnok::GameState state) {

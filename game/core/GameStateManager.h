@@ -7,6 +7,10 @@
 // a key of its own ("game_state_save_corrupt_<local ticks>", with "_2", "_3"... when taken),
 // the move is flushed to disk before anything else is written, the problem is logged and
 // the game goes on with a new tree. Nothing in the game ever writes such a key again.
+//
+// A document that parses but had values left out (of the wrong type, null list entries) is
+// copied the same way, and the game goes on with what could be read; in the same flush the
+// save key takes that readable tree, so the copy is made once.
 #include <memory>
 #include <string_view>
 
@@ -23,7 +27,7 @@ class GameStateManager {
   static bool IsLoaded();
 
   // The stored tree, or a new one when nothing is stored (a first launch) or the stored
-  // document is unusable (kept aside as above).
+  // document is unusable (kept aside as above); a document read in part is kept aside too.
   static std::unique_ptr<::varnok::GameState> LoadGameState();
 
   // Replaces the live tree's contents with `state` and saves at once.

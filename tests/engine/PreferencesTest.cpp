@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/StoredJson.h"
 
 namespace engine {
 namespace {
@@ -197,6 +198,52 @@ TEST_F(PreferencesTest, UnusableFileIsKeptAsideAndTheStoreStartsFresh) {
     EXPECT_TRUE(p.Save());
     fs::remove(kept);
   }
+}
+
+// Values nested this deep would overflow the stack of every later copy or write (or, a few
+// thousand deep, make an indented file of gigabytes): such a file is as unusable as a torn
+// one, and the next start after setting it aside is clean.
+TEST_F(PreferencesTest, AFileNestedTooDeepIsKeptAsideAndTheNextStartIsClean) {
+  for (const int depth : {kMaxStoredJsonDepth + 1, 5'000, 300'000}) {
+    SCOPED_TRACE(depth);
+    const std::string contents = "{\"coins\": 5, \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    WriteFile(PrefsFile(), contents);
+    Preferences p = Open();
+    ASSERT_EQ(p.Load(), Preferences::LoadResult::KeptCorrupt);
+    ASSERT_TRUE(p.KeptCorruptFile());
+    EXPECT_EQ(ReadFile(*p.KeptCorruptFile()), contents);
+    EXPECT_FALSE(p.HasKey("coins"));
+
+    p.SetInt("coins", 6);
+    ASSERT_TRUE(p.Save());
+    Preferences next = Open();
+    EXPECT_EQ(next.Load(), Preferences::LoadResult::Loaded);
+    EXPECT_EQ(next.GetInt("coins"), 6);
+    fs::remove(*p.KeptCorruptFile());
+  }
+}
+
+// Within the limit a hand-edited value is kept, and written one member a line with the
+// value compact, so the file grows with what it holds, not with the square of its depth.
+TEST_F(PreferencesTest, DeepValuesWithinTheLimitAreKeptAndWrittenCompactly) {
+  const int depth = kMaxStoredJsonDepth - 1;
+  const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+  WriteFile(PrefsFile(), "{\"nested\": " + nested + ", \"coins\": 5}");
+  Preferences p = Open();
+  ASSERT_EQ(p.Load(), Preferences::LoadResult::Loaded);
+  p.SetInt("coins", 7);
+  ASSERT_TRUE(p.Save());
+  EXPECT_EQ(ReadFile(PrefsFile()), "{\n  \"nested\": " + nested + ",\n  \"coins\": 7\n}");
+}
+
+TEST_F(PreferencesTest, AReadOnlyStoreLeavesAnUnusableFileWhereItIs) {
+  WriteFile(PrefsFile(), "{\"coins\": 5");
+  Preferences p = Open();
+  p.SetReadOnly(true);
+  EXPECT_EQ(p.Load(), Preferences::LoadResult::Failed);
+  EXPECT_FALSE(p.LoadError().empty());
+  EXPECT_EQ(ReadFile(PrefsFile()), "{\"coins\": 5");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(PreferencesTest, KeptCorruptFilesAreNeverOverwritten) {

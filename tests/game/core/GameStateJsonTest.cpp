@@ -179,8 +179,12 @@ TEST(GameStateJson, ReadingFillsOnlyWhatTheDocumentHolds) {
     "AdsState": {"LastRewardedShowTime": 9223372036854775807, "IsAdsDisabled": 1},
     "BattleSessionState": {"Perks": ["perks/saw_1"]}
   })";
-  std::unique_ptr<GameState> s = ParseGameState(text);
+  int ignored = -1;
+  std::unique_ptr<GameState> s = ParseGameState(text, nullptr, &ignored);
   ASSERT_NE(s, nullptr);
+  // What the player had there is only in the document now: the caller is told how much.
+  // Unknown names and nulls for whole records or lists are not losses.
+  EXPECT_EQ(ignored, 6);
 
   GameState expected;
   expected.PlayerState.SessionsCount = 5;
@@ -222,6 +226,12 @@ TEST(GameStateJson, TextThatIsNotAnObjectDoesNotParse) {
     EXPECT_EQ(ParseGameState(text, &error), nullptr) << text;
     EXPECT_FALSE(error.empty()) << text;
   }
+  // Deep enough that reading or reporting the value would overflow the stack.
+  const size_t depth = 300'000;
+  const std::string deep = R"({"PlayerState": {"OpenHeroes": )" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+  std::string error;
+  EXPECT_EQ(ParseGameState(deep, &error), nullptr);
+  EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
 }
 
 TEST(SaveStates, RecordsStayPutWhileOthersComeAndGo) {

@@ -105,6 +105,33 @@ TEST_F(GameStatePersistence, AnUnreadableDocumentIsKeptAsideAndNeverOverwritten)
   EXPECT_EQ(OnDiskString(aside + "_2"), "[]");
 }
 
+// The autosave would otherwise write the defaults over the only copy of what the player had.
+TEST_F(GameStatePersistence, ADocumentReadInPartIsKeptAsideOnceAndPlayedOn) {
+  const std::string partly = R"({"GeneralState": {"CurrentSaveVersion": 2}, "LevelsState": {"Level": 4},
+    "PlayerState": {"SessionsCount": "nine", "OpenHeroes": ["archer", null]}})";
+  StoreDocument(partly);
+  Relaunch();
+  GameState& state = Facade::State();
+  EXPECT_EQ(state.LevelsState.Level, 4);
+  EXPECT_EQ(state.PlayerState.SessionsCount, 0);
+  EXPECT_EQ(state.PlayerState.OpenHeroes, std::vector<std::string>{"archer"});
+
+  // The copy and what could be read reach the disk in one flush, before any save.
+  const std::string aside = fmt::format("game_state_save_corrupt_{}", calendar->LocalTicks());
+  EXPECT_EQ(OnDiskString(aside), partly);
+  ASSERT_NE(OnDisk(), nullptr);
+  EXPECT_EQ(*OnDisk(), state);
+
+  // The game dies before its first autosave: the next launch reads a clean document and
+  // keeps nothing more.
+  Relaunch();
+  engine::LogCapture log;
+  EXPECT_EQ(Facade::State().LevelsState.Level, 4);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(OnDiskString(aside + "_2"), "<none>");
+  EXPECT_EQ(OnDiskString(aside), partly);
+}
+
 TEST_F(GameStatePersistence, ForcingAStateKeepsReferencesToTheLiveTree) {
   GameState& live = Facade::State();
   GameState replacement;
