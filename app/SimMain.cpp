@@ -7,11 +7,15 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,8 +37,11 @@ engine::TemplateRef FindLevelTemplate(const varnok::GameSettings& settings, cons
   if (!settings.LevelsConfig) return {};
   const auto& templates = settings.LevelsConfig->LevelTemplates;
   if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos) {
-    const size_t index = std::stoul(wanted);
-    return index < templates.size() ? templates[index] : engine::TemplateRef{};
+    // An index too large for any number is as much no level as one past the list.
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), index);
+    const bool inList = error == std::errc() && end == wanted.data() + wanted.size() && index < templates.size();
+    return inList ? templates[index] : engine::TemplateRef{};
   }
   for (const auto& level : templates)
     if (level && level->json.value("name", std::string()) == wanted) return level;
@@ -57,18 +64,23 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataDir, "Where saved progress is read from (default: the user's data directory)");
   cli.add_option("--scene", scenePath, "The simulator scene asset");
   cli.add_option("--level", level, "The level to replay: its template name (Level_03) or its index in the play order");
-  cli.add_option("--hero", hero, "The hero's index in the hero list")->check(CLI::NonNegativeNumber);
-  cli.add_option("--runs", runs, "Number of battles")->check(CLI::NonNegativeNumber);
-  cli.add_option("--threads", threads, "0: a thread per battle, -1: one thread, n: battle i on thread i mod n");
-  cli.add_option("--fps", fps, "Simulation steps per battle second")->check(CLI::PositiveNumber);
-  cli.add_option("--seed", seed, "Derive every battle's seed from this and its id, so a run repeats");
+  constexpr int kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
+  cli.add_option("--hero", hero, "The hero's index in the hero list")->check(varnok::app::WholeNumber(0, kIntMax));
+  cli.add_option("--runs", runs, "Number of battles")->check(varnok::app::WholeNumber(0, kIntMax));
+  cli.add_option("--threads", threads, "0: a thread per battle, -1: one thread, n: battle i on thread i mod n")
+      ->check(varnok::app::WholeNumber(kIntMin, kIntMax));
+  // Its upper bound depends on the level and is checked when the battles are prepared.
+  cli.add_option("--fps", fps, "Simulation steps per battle second")
+      ->check(varnok::app::PositiveNumber("steps per second"));
+  cli.add_option("--seed", seed, "Derive every battle's seed from this and its id, so a run repeats")
+      ->check(varnok::app::WholeNumber(kIntMin, kIntMax));
   cli.add_option("--upgrade", upgrades,
                  "A start upgrade bought in the lobby, STAT=LEVEL or STAT=LEVEL:SHARE (BonusDamage=4:0.6); "
                  "may be given again for other stats");
   cli.add_option("--hero-stat", heroStats,
                  "A base stat of the hero in place of the scene's (what its items give), STAT=VALUE; "
                  "0 takes it away (MaxHp=0)");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> exitCode = varnok::app::ParseCommandLine(cli, argc, argv)) return *exitCode;
 
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   varnok::GameOptions options;
@@ -82,6 +94,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnok-sim cannot start:\n%s\n", game.errorReport().c_str());
     return 2;
   }
+
   auto* sim = game.engine().scene().FindObjectOfType<varnok::SimMain>(true);
   if (sim == nullptr) {
     std::fprintf(stderr, "varnok-sim: the scene \"%s\" has no SimMain\n", scenePath.c_str());
@@ -113,6 +126,9 @@ int main(int argc, char** argv) {
   try {
     for (const std::string& upgrade : upgrades) varnok::ApplyUpgradeOverride(sim->startUpgrades, upgrade);
     for (const std::string& stat : heroStats) varnok::ApplyHeroStatOverride(sim->_heroStatDatas, stat);
+    if (!std::filesystem::exists(game.prefs().FilePath()))
+      std::fprintf(stderr, "varnok-sim: no saved progress in %s; the battles read a new game's\n",
+                   game.prefs().FilePath().parent_path().c_str());
     const std::string report = sim->RunToEnd();
     std::fputs(report.c_str(), stdout);
     if (!report.empty() && report.back() != '\n') std::fputc('\n', stdout);

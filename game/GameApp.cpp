@@ -1,5 +1,7 @@
 #include "game/GameApp.h"
 
+#include <fmt/format.h>
+
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/templates/Template.h"
@@ -40,6 +42,7 @@ bool GameApp::Boot(const GameOptions& options) {
   if (!errors.empty()) {
     errorReport_.clear();
     for (const auto& e : errors) errorReport_ += e.ToString() + "\n";
+    bootFailure_ = BootFailure::Assets;
     return false;
   }
   engine::SetTemplateDatabase(&assets_);
@@ -53,7 +56,23 @@ bool GameApp::Boot(const GameOptions& options) {
       options.dataDir.empty() ? engine::Preferences::DefaultDataDir() : options.dataDir;
   prefs_ = std::make_unique<engine::Preferences>(dataDir, "prefs.json", &engine_->calendar());
   prefs_->SetReadOnly(options.readOnlyPrefs);
-  prefs_->Load();
+  const bool writes = !options.readOnlyPrefs;
+  if (const std::string why = prefs_->CheckDataDir(writes); !why.empty()) {
+    errorReport_ = fmt::format("The data folder {} cannot be {}: {}.\n", dataDir.string(),
+                               writes ? "written to" : "read", why);
+    if (writes) errorReport_ += "The game would lose all progress; choose a folder it can write with --data-dir.\n";
+    bootFailure_ = BootFailure::DataDir;
+    prefs_.reset();  // nothing may be written into it
+    return false;
+  }
+  if (prefs_->Load() == engine::Preferences::LoadResult::Failed && writes) {
+    errorReport_ = fmt::format("The saved progress {} cannot be read ({}) and cannot be moved aside, so the "
+                               "game could never save over it. Move it away yourself to start afresh.\n",
+                               prefs_->FilePath().string(), prefs_->LoadError());
+    bootFailure_ = BootFailure::DataDir;
+    prefs_.reset();  // nothing may be written into it
+    return false;
+  }
 
   const uint32_t seed =
       options.seedGiven ? options.seed : static_cast<uint32_t>(engine_->calendar().LocalTicks() & 0xffffffffu);
@@ -68,6 +87,7 @@ bool GameApp::Boot(const GameOptions& options) {
 
   if (engine::Instantiate(options.mainScene) == nullptr) {
     errorReport_ = "The main scene \"" + options.mainScene + "\" could not be built.\n";
+    bootFailure_ = BootFailure::Assets;
     return false;
   }
   GameStateManager::GameState();

@@ -27,6 +27,13 @@ struct GameOptions {
 
 class GameApp {
  public:
+  // Why Boot refused to start the game.
+  enum class BootFailure {
+    None,
+    Assets,   // the assets are invalid, or the main scene cannot be built
+    DataDir,  // the data folder cannot hold the saved progress
+  };
+
   GameApp() = default;
   ~GameApp();
   GameApp(const GameApp&) = delete;
@@ -35,10 +42,14 @@ class GameApp {
   // The running game, for game code that needs the assets or the preferences.
   static GameApp* Current();
 
-  // False when the assets are invalid or the main scene cannot be built; `errorReport()`
-  // then lists every problem and nothing was written.
+  // False when the assets are invalid or the main scene cannot be built (`errorReport()`
+  // then lists every problem and nothing was written), or when the data folder cannot be
+  // written, or its saved progress can be neither read nor moved aside: a game that could
+  // never save would lose all the progress of its session. A tool with read-only
+  // preferences only needs the folder to be a folder when it exists.
   bool Boot(const GameOptions& options);
   const std::string& errorReport() const { return errorReport_; }
+  BootFailure bootFailure() const { return bootFailure_; }
 
   engine::Engine& engine() { return *engine_; }
   engine::AssetDatabase& assets() { return assets_; }
@@ -54,6 +65,7 @@ class GameApp {
   std::unique_ptr<engine::Preferences> prefs_;
   std::unique_ptr<engine::Engine> engine_;
   std::string errorReport_;
+  BootFailure bootFailure_ = BootFailure::None;
   bool shutDown_ = false;
 };
 

@@ -166,6 +166,30 @@ Preferences::LoadResult Preferences::Load() {
   return LoadResult::Failed;
 }
 
+std::string Preferences::CheckDataDir(bool forWriting) const {
+  std::error_code ec;
+  const fs::file_status status = fs::status(dataDir_, ec);
+  if (status.type() == fs::file_type::not_found) {
+    if (!forWriting) return {};
+  } else if (ec) {
+    return ec.message();
+  } else if (status.type() != fs::file_type::directory) {
+    return "it is not a folder";
+  }
+  if (!forWriting) return {};
+
+  fs::create_directories(dataDir_, ec);
+  if (ec) return ec.message();
+  // What Save needs is exactly this: to create the temp file beside the real one (and to
+  // rename it, which the same permission allows). A temp file left by a crash is garbage.
+  const fs::path probe = TempFilePath();
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return ErrnoText(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
 fs::path Preferences::CorruptFileBaseName() const {
   return dataDir_ / fmt::format("{}.corrupt-{}", fileName_, TimestampText(calendar_->LocalTicks()));
 }

@@ -33,6 +33,13 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
+  // Whether the data directory can hold the store: empty when it can, otherwise why not, in
+  // words for the player. For writing, a missing directory is made and the temp file that
+  // Save writes is created and removed again, so a folder the game could never save into is
+  // found before anything is played. For reading, a missing directory is fine (nothing is
+  // stored yet), but a path that names something other than a directory is not.
+  std::string CheckDataDir(bool forWriting) const;
+
   // Replaces the store's contents with the file's. A missing file gives an empty store. A
   // read-only store never moves an unusable file aside: it reports Failed and starts empty.
   LoadResult Load();

@@ -240,6 +240,13 @@ bool SimResult::operator==(const SimResult& other) const {
          upgrades == other.upgrades && perks == other.perks && randomState == other.randomState;
 }
 
+double SimBattle::ClockLimitFPS(const SimLevel& level) {
+  const float longest = level.MaxSpawnTimer() + kUnboundedBattleSeconds;
+  // A step moves the clock while it is more than half the spacing of floats there.
+  const double spacing = double(std::nextafter(longest, std::numeric_limits<float>::infinity())) - double(longest);
+  return 2 / spacing;
+}
+
 SimResult SimBattle::Start() {
   const int64_t timeStart = WallTicks();
   Begin();

@@ -107,6 +107,11 @@ class SimBattle {
   // The same with this battle's own number and seed in place of the setup's.
   SimBattle(const SimLevel& level, const SimSetup& setup, int id, int seed);
   ~SimBattle();
+
+  // The battle clock is a float that every step adds 1 / targetFPS to. From this rate up a
+  // step no longer moves the clock by the time a battle of `level` is stopped unended (the
+  // last boss time and an hour after it), so such a battle could never come to its end.
+  static double ClockLimitFPS(const SimLevel& level);
   SimBattle(const SimBattle&) = delete;
   SimBattle& operator=(const SimBattle&) = delete;
 

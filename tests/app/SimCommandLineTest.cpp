@@ -2,31 +2,18 @@
 // command line, printing one report; a seeded run repeats exactly but for its time line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "tests/app/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace varnok::test {
 namespace {
 
-struct SimRun {
-  int status = -1;
-  std::string out;
-};
-
-SimRun RunSim(const std::string& arguments) {
+ProgramRun RunSim(const std::string& arguments) {
   static TempDir data("varnok-sim-cli");
-  const std::string command =
-      std::string("'") + VARNOK_SIM_BINARY + "' --data-dir '" + data.path().string() + "' " + arguments + " 2>/dev/null";
-  SimRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunProgram(Quoted(VARNOK_SIM_BINARY) + " --data-dir " + Quoted(data.path().string()) + " " + arguments +
+                    " 2>/dev/null");
 }
 
 std::string WithoutTimeLine(const std::string& report) {
@@ -35,8 +22,8 @@ std::string WithoutTimeLine(const std::string& report) {
 }
 
 TEST(SimCommandLine, ASeededRunPrintsTheSameReportWhateverTheThreads) {
-  const SimRun first = RunSim("--runs 24 --seed 1 --threads 8");
-  const SimRun second = RunSim("--runs 24 --seed 1 --threads -1");
+  const ProgramRun first = RunSim("--runs 24 --seed 1 --threads 8");
+  const ProgramRun second = RunSim("--runs 24 --seed 1 --threads -1");
   ASSERT_EQ(first.status, 0) << first.out;
   ASSERT_EQ(second.status, 0) << second.out;
   EXPECT_EQ(first.out.rfind("Time: ", 0), 0u) << first.out;
@@ -45,7 +32,7 @@ TEST(SimCommandLine, ASeededRunPrintsTheSameReportWhateverTheThreads) {
   EXPECT_EQ(WithoutTimeLine(first.out), WithoutTimeLine(second.out));
 
   // Another level (by its place in the play order) is another report.
-  const SimRun other = RunSim("--runs 24 --seed 1 --level 5");
+  const ProgramRun other = RunSim("--runs 24 --seed 1 --level 5");
   ASSERT_EQ(other.status, 0) << other.out;
   EXPECT_NE(WithoutTimeLine(other.out), WithoutTimeLine(first.out));
 }
@@ -58,8 +45,8 @@ float WinShare(const std::string& report) {
 }
 
 TEST(SimCommandLine, LobbyUpgradesGivenOnTheCommandLineMakeAHardLevelEasier) {
-  const SimRun fresh = RunSim("--runs 40 --seed 3 --level 5");
-  const SimRun upgraded =
+  const ProgramRun fresh = RunSim("--runs 40 --seed 3 --level 5");
+  const ProgramRun upgraded =
       RunSim("--runs 40 --seed 3 --level 5 --upgrade BonusDamage=25 --upgrade MaxHp=20:0.5 --upgrade RegenHp=10");
   ASSERT_EQ(fresh.status, 0) << fresh.out;
   ASSERT_EQ(upgraded.status, 0) << upgraded.out;
@@ -71,8 +58,8 @@ TEST(SimCommandLine, LobbyUpgradesGivenOnTheCommandLineMakeAHardLevelEasier) {
 }
 
 TEST(SimCommandLine, ABetterWeaponGivenOnTheCommandLineMakesAHardLevelEasier) {
-  const SimRun fresh = RunSim("--runs 40 --seed 3 --level 5");
-  const SimRun armed = RunSim("--runs 40 --seed 3 --level 5 --hero-stat BonusDamage=40");
+  const ProgramRun fresh = RunSim("--runs 40 --seed 3 --level 5");
+  const ProgramRun armed = RunSim("--runs 40 --seed 3 --level 5 --hero-stat BonusDamage=40");
   ASSERT_EQ(armed.status, 0) << armed.out;
   EXPECT_GT(WinShare(armed.out), WinShare(fresh.out) + 20) << fresh.out << armed.out;
 }

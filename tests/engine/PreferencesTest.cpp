@@ -246,6 +246,39 @@ TEST_F(PreferencesTest, AReadOnlyStoreLeavesAnUnusableFileWhereItIs) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+// A folder the game could never save into is found before anything is played.
+TEST_F(PreferencesTest, TheDataDirIsCheckedForWhatTheStoreWillDoWithIt) {
+  WriteFile(dir_ / "a-file", "x");
+  fs::create_directories(dir_ / "blocked" / "prefs.json.tmp" / "occupied");
+  const struct {
+    fs::path dir;
+    bool readable, writable;
+  } cases[] = {
+      {dir_ / "a-file", false, false},
+      {dir_ / "a-file" / "below", true, false},  // nothing there to read; nothing can be made
+      {dir_ / "blocked", true, false},           // Save's temp file cannot be created
+      {dir_ / "missing", true, true},
+      {dir_, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir.string());
+    Preferences p(c.dir, "prefs.json", &calendar_);
+    EXPECT_EQ(p.CheckDataDir(/*forWriting=*/false).empty(), c.readable);
+    EXPECT_EQ(p.CheckDataDir(/*forWriting=*/true).empty(), c.writable);
+  }
+  EXPECT_EQ(Preferences(dir_ / "a-file", "prefs.json", &calendar_).CheckDataDir(true), "it is not a folder");
+  EXPECT_EQ(ReadFile(dir_ / "a-file"), "x");
+  EXPECT_TRUE(fs::is_directory(dir_ / "missing")) << "a folder to write into is made";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "missing"), fs::directory_iterator()), 0);
+
+  if (::geteuid() != 0) {  // root writes into any folder
+    fs::create_directories(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(Preferences(dir_ / "locked", "prefs.json", &calendar_).CheckDataDir(true).empty());
+    fs::permissions(dir_ / "locked", fs::perms::owner_all);
+  }
+}
+
 TEST_F(PreferencesTest, KeptCorruptFilesAreNeverOverwritten) {
   // Two failures in the same second: the second gets a counter rather than the first's name.
   WriteFile(PrefsFile(), "first {");

@@ -20,6 +20,7 @@
 #include "game/items/UpgradeData.h"
 #include "game/perks/APerk.h"
 #include "game/sim/RandomFast.h"
+#include "game/sim/SimBattle.h"
 #include "game/sim/SimReport.h"
 #include "game/ui/sim/SimulatorKey.h"
 
@@ -97,6 +98,14 @@ std::unique_ptr<SimPlan> SimMain::Prepare() {
   setup.prefferPerks = prefferedPerks;
   setup.heroStats = _heroStatDatas;
   setup.startUpgrades = startUpgrades;
+  // Checked here, not left to the battles: past the limit every battle would run to its step
+  // bound, which takes minutes, and fail.
+  const double fpsLimit = SimBattle::ClockLimitFPS(plan->level);
+  if (!(targetFPS > 0) || targetFPS >= fpsLimit)
+    throw std::runtime_error(fmt::format(
+        "SimMain: a step rate of {} per second is more than the battle clock can count on this level (it must be above 0 and "
+        "below {})",
+        targetFPS, fpsLimit));
   setup.targetFPS = targetFPS;
   setup.settings = gameSettings.get();
   plan->upgrades = UpgradesConfig::Current();

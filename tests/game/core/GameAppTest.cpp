@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -103,6 +104,39 @@ TEST(GameApp, ADeeplyNestedSaveIsKeptAsideAndTheNextStartIsClean) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(Files(data.path()), before);
   }
+}
+
+// Every save of such a session would fail: the game does not start rather than lose it all.
+TEST(GameApp, ADataFolderThatCannotBeWrittenStopsTheStart) {
+  varnok::test::TempDir scratch("varnok-no-data");
+  std::ofstream(scratch.path() / "a-file") << "x";
+  std::vector<fs::path> folders = {scratch.path() / "a-file", scratch.path() / "a-file" / "varnok"};
+  if (::geteuid() != 0) {  // root writes into any folder
+    fs::create_directories(scratch.path() / "locked");
+    fs::permissions(scratch.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    folders.push_back(scratch.path() / "locked");
+  }
+  for (const fs::path& folder : folders) {
+    SCOPED_TRACE(folder.string());
+    for (const bool readOnly : {false, true}) {
+      varnok::GameApp game;
+      varnok::GameOptions options;
+      options.assetsDir = VARNOK_ASSETS_DIR;
+      options.dataDir = folder;
+      options.readOnlyPrefs = readOnly;
+      options.clock = std::make_shared<engine::FakeClock>();
+      options.calendar = std::make_shared<engine::FakeCalendar>();
+      // A tool that only reads needs a folder, or nothing at all, there.
+      const bool starts = readOnly && folder != scratch.path() / "a-file";
+      EXPECT_EQ(game.Boot(options), starts) << readOnly;
+      if (starts) continue;
+      EXPECT_EQ(game.bootFailure(), varnok::GameApp::BootFailure::DataDir);
+      EXPECT_NE(game.errorReport().find(folder.string()), std::string::npos) << game.errorReport();
+    }
+  }
+  std::ifstream in(scratch.path() / "a-file");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");
+  if (::geteuid() != 0) fs::permissions(scratch.path() / "locked", fs::perms::owner_all);
 }
 
 }  // namespace
