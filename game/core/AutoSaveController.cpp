@@ -10,12 +10,14 @@ namespace varnok {
 
 namespace {
 
-// The real time of the last save, kept with the engine so that a new engine (a new boot in
-// the same process) starts counting from its own launch.
+// The real times of the last save and of the last periodic save, kept with the engine so
+// that a new engine (a new boot in the same process) starts counting from its own launch,
+// and shared by every controller.
 class AutoSaveClock final : public engine::EngineService {
  public:
   explicit AutoSaveClock(engine::Engine&) {}
   double lastSaveTime = 0;
+  double lastPeriodicSaveTime = 0;
 };
 
 // Below this a period would write the disk every few frames.
@@ -56,17 +58,25 @@ void AutoSaveController::OnApplicationPause(bool paused) {
 
 void AutoSaveController::OnApplicationQuit() { TrySave(false); }
 
+float AutoSaveController::Period() {
+  if (autoSavePeriod >= kShortestPeriod) return autoSavePeriod;
+  if (!warnedShortPeriod_)
+    engine::LogWarning("AutoSaveController: period {} s is too short; saving every {} s", autoSavePeriod, kShortestPeriod);
+  warnedShortPeriod_ = true;
+  return kShortestPeriod;
+}
+
 engine::Routine AutoSaveController::PeriodicSave() {
-  bool warned = false;
   while (true) {
-    float period = autoSavePeriod;
-    if (!(period >= kShortestPeriod)) {
-      if (!warned)
-        engine::LogWarning("AutoSaveController: period {} s is too short; saving every {} s", period, kShortestPeriod);
-      warned = true;
-      period = kShortestPeriod;
-    }
-    co_await engine::WaitForSecondsRealtime(period);
+    // The period is read on every frame of the wait, not once before it: the settings'
+    // period reaches the controller after this routine has started.
+    co_await engine::WaitUntil([this] {
+      engine::Engine* engine = engine::Engine::Current();
+      return engine != nullptr &&
+             engine->time().unscaledTime - engine->Service<AutoSaveClock>().lastPeriodicSaveTime >= Period();
+    });
+    if (engine::Engine* engine = engine::Engine::Current())
+      engine->Service<AutoSaveClock>().lastPeriodicSaveTime = engine->time().unscaledTime;
     TrySave(true);
   }
 }

@@ -17,7 +17,8 @@ class AutoSaveController : public engine::Component {
  public:
   static constexpr float MinTimeBetweenSaves = 10;
 
-  // Seconds of real time between forced saves; the settings' AutoSavePeriod goes here.
+  // Seconds of real time between forced saves; the settings' AutoSavePeriod goes here, and
+  // a period set while one is already being counted applies to that one.
   float autoSavePeriod = 300;
 
   static bool CanAutoSave();
@@ -38,7 +39,11 @@ class AutoSaveController : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
+  // autoSavePeriod, or the shortest period allowed when it is below that (warned once).
+  float Period();
   engine::Routine PeriodicSave();
+
+  bool warnedShortPeriod_ = false;
 };
 
 }  // namespace varnok

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/AssetDatabase.h"
@@ -10,6 +12,7 @@
 #include "game/core/CoreStateTypes.h"
 #include "game/core/Facade.h"
 #include "tests/game/core/SaveFixture.h"
+#include "tests/support/GameDriver.h"
 
 namespace varnok {
 namespace {
@@ -102,6 +105,31 @@ TEST_F(AutoSave, ASceneCanCarryTheControllerWithItsOwnPeriod) {
   EXPECT_EQ(this->scene().FindObjectsOfType<AutoSaveController>(true).size(), 1u);
   Seconds(43);
   EXPECT_EQ(StoredLevel(), 1);
+}
+
+// The game as shipped, but for the settings' period, which the game-flow manager hands to
+// the controller only as it starts, after the controller began counting.
+TEST(AutoSaveInTheGame, TheFirstPeriodComesFromTheSettings) {
+  test::TempDir assets("varnok-autosave-assets");
+  std::filesystem::copy(VARNOK_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path settingsFile = assets.path() / "Settings.json";
+  nlohmann::ordered_json settings = nlohmann::ordered_json::parse(std::ifstream(settingsFile));
+  settings["AutoSavePeriod"] = 40;
+  std::ofstream(settingsFile) << settings.dump(2);
+
+  test::DriverOptions options;
+  options.assetsDir = assets.path();
+  test::GameDriver driver(options);
+  ASSERT_TRUE(driver.booted());
+  const auto stored = [&] {
+    engine::Preferences disk(driver.dataDir());
+    disk.Load();
+    return disk.HasKey(std::string(SaveManager::GameStateSaveKey));
+  };
+  driver.StepSeconds(39);
+  EXPECT_FALSE(stored());
+  driver.StepSeconds(2);
+  EXPECT_TRUE(stored());
 }
 
 }  // namespace
