@@ -26,6 +26,8 @@ bool SaveManager::SaveGameState() {
   return true;
 }
 
+bool SaveManager::SaveNow() { return AutoSaveController::TrySave(/*force=*/true); }
+
 bool SaveManager::SaveAll() { return SaveGameState(); }
 
 bool SaveManager::ForceSaveAll() { return SaveGameState(); }

@@ -1,7 +1,8 @@
 #pragma once
-// Writes the saved game into the preferences store and flushes it to disk. Only the
-// autosave moments and a replaced tree write: changes made anywhere else in the game reach
-// the disk at the next of those moments.
+// Writes the saved game into the preferences store and flushes it to disk: at the autosave
+// moments, when the tree is replaced, and through SaveNow right after every change the
+// player would hate to lose (a purchase in the lobby, equipment, the hero), so a game that
+// is killed keeps them. Everything else reaches the disk at the next autosave moment.
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ class SaveManager {
 
   // Writes the live tree (loading it first if nothing has read it yet).
   static bool SaveGameState();
+  // The one call to make right after a purchase or another lasting change of the player's:
+  // writes the live tree at once, whatever the autosave's pacing (a save takes a few
+  // milliseconds). Nothing is written while no tree is loaded. True when written.
+  static bool SaveNow();
   // The same; kept as the entry points the rest of the game may call.
   static bool SaveAll();
   static bool ForceSaveAll();

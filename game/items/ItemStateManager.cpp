@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/Facade.h"
+#include "game/core/SaveManager.h"
 
 namespace varnok {
 
@@ -57,6 +58,7 @@ void ItemStateManager::Equip(const Item& item) {
   for (const Item& other : EquippedItems())
     if (other.StatePtr() != item.StatePtr() && other.Info().Slot == item.Info().Slot) other.State().IsEquip = false;
   item.State().IsEquip = true;
+  SaveManager::SaveNow();
 }
 
 std::optional<Item> ItemStateManager::EquippedInSlot(ItemSlotType slot) {

@@ -11,6 +11,7 @@
 #include "game/core/PlayerHolder.h"
 #include "game/core/ProxyStats.h"
 #include "game/core/Saturate.h"
+#include "game/core/SaveManager.h"
 #include "game/items/Item.h"
 #include "game/items/ItemStateManager.h"
 #include "game/items/ProxyUpgrades.h"
@@ -70,6 +71,8 @@ bool UpgradeManager::StaticUpgrade(const UpgradeData& data) {
   ProxyAnalytics::MetaUpgrade(LobbyLevels());
   // The items tab's totals follow OnStaticUpgrade.
   OnStaticUpgrade.Invoke();
+  // Bought with lasting currency: a game killed before the next autosave must keep it.
+  SaveManager::SaveNow();
   return true;
 }
 
@@ -101,6 +104,7 @@ void UpgradeManager::UnlockUpgrade(const UpgradeData& data) {
   Facade::State().StaticUpgradesState.GetOrCreateState(data.name).IsUnlocked = true;
   ProxyAnalytics::MetaUnlock(data.displayName);
   OnUnlockUpgrade.Invoke();
+  SaveManager::SaveNow();
 }
 
 bool UpgradeManager::CanAnyUpgrade(bool isStatic) const {

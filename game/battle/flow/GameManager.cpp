@@ -30,6 +30,7 @@
 #include "game/core/Facade.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameState.h"
+#include "game/core/SaveManager.h"
 #include "game/services/ProxyAnalytics.h"
 
 namespace varnok {
@@ -176,7 +177,9 @@ void GameManager::SetCurrentChar(const CharInfo* hero) {
   const std::shared_ptr<const GameSettings> settings = Settings();
   if (!settings || !settings->CharacterInfos) return;
   const int index = settings->CharacterInfos->IndexOf(hero);
-  if (index >= 0) State().PlayerState.CurrentCharacter = index;
+  if (index < 0) return;
+  State().PlayerState.CurrentCharacter = index;
+  SaveManager::SaveNow();
 }
 
 engine::Transform* GameManager::UnitHolder() const { return Level ? Level->UnitHolder() : nullptr; }
