@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TtfFontMetrics.h"
+#include "engine/sdl/X11Guard.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/text/FontMetrics.h"
 #include "game/ui/lobby/LobbyServices.h"
@@ -70,6 +72,8 @@ struct HookGuard {
 }  // namespace
 
 int RunWindow(GameApp& game, const WindowOptions& options) {
+  // Declared first so that it still guards while the window is torn down.
+  X11Guard x11;
   SdlWindow window;
   SdlWindowOptions windowOptions;
   windowOptions.width = options.width;
@@ -84,6 +88,8 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
       std::fprintf(stderr, "varnok: %s\n", window.error().c_str());
       return 1;
   }
+  // A window killed from outside ends the process inside Xlib: the game saves first.
+  x11.Install([&game] { game.SaveAndShutdown(); });
   SdlText text;
   if (!text.Open(window.renderer())) {
     std::fprintf(stderr, "varnok: %s\n", text.error().c_str());
@@ -152,7 +158,7 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
   double deadline = now();
-  while (open && !engine.quitRequested()) {
+  while (open && !engine.quitRequested() && !X11Guard::DisplayFailed()) {
     ++frames;
     const bool last = options.maxFrames > 0 && frames >= options.maxFrames;
     screenshotDue = last && !options.screenshotPath.empty();
@@ -172,6 +178,17 @@ int RunWindow(GameApp& game, const WindowOptions& options) {
     else if (rest < -std::max(slot, 1.0 / 60)) deadline = now();  // a stall: do not rush to catch up
   }
 
+  if (X11Guard::DisplayFailed()) {
+    // The window was taken away (destroyed by another client): not the player's own quit,
+    // so the progress is written whatever the autosave's pacing.
+    const bool saved = game.SaveAndShutdown();
+    std::fprintf(stderr, "varnok: the window was destroyed from outside; %s\n",
+                 saved ? "the progress is saved" : "the progress could not be saved (see the log)");
+    // Not torn down: that would only send the server more requests for a window that is
+    // gone, and SDL puts Xlib's default handler back first, which ends the process with a
+    // page of X errors. Everything worth keeping is written.
+    std::exit(1);
+  }
   game.Shutdown();
   if (options.maxFrames > 0) fmt::print("Ran {} frames in the window.\n", frames);
   if (!options.screenshotPath.empty() && options.maxFrames > 0 && frames < options.maxFrames)

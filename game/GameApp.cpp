@@ -10,6 +10,7 @@
 #include "game/items/ItemServices.h"
 #include "game/core/AutoSaveController.h"
 #include "game/core/GameStateManager.h"
+#include "game/core/SaveManager.h"
 
 namespace varnok {
 
@@ -95,6 +96,12 @@ bool GameApp::Boot(const GameOptions& options) {
   AutoSaveController::OnSceneLoaded();
   engine::LogInfo("Varnok started (seed {}, data in {})", seed, dataDir.string());
   return true;
+}
+
+bool GameApp::SaveAndShutdown() {
+  const bool saved = !shutDown_ && engine_ && SaveManager::SaveNow();
+  Shutdown();
+  return saved;
 }
 
 void GameApp::Shutdown() {

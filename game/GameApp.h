@@ -59,6 +59,10 @@ class GameApp {
   void Step(float dt) { engine_->Step(dt); }
   // The application quit: OnApplicationQuit everywhere (the autosave), then a flush.
   void Shutdown();
+  // The process is about to end without a normal quit (its window was taken away): the
+  // saved game is written at once, whatever the autosave's pacing, then Shutdown runs.
+  // Whether the saved game was written.
+  bool SaveAndShutdown();
 
  private:
   engine::AssetDatabase assets_;

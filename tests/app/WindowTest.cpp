@@ -1,22 +1,30 @@
 // Runs the game binary in a real window on the display named by $DISPLAY (./test provides
 // one with xvfb-run) and reads back the frame it saved.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/app/OtherXClient.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using varnok::test::OtherXClient;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -172,6 +180,46 @@ class AppWindow : public ::testing::Test {
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
      "components": [{"$type": "Camera", "orthographicSize": 12}]},)" +
                objects + "]}");
+  }
+
+  // The game in its window with no frame limit, in the background, its output in log.txt.
+  pid_t StartGame(const fs::path& dataDir) {
+    const std::string log = (dir / "log.txt").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      ::execl(VARNOK_BINARY, VARNOK_BINARY, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+  // The game has its window up and runs its frames (it logs so once it is).
+  bool Ready() const { return Log().find("Window open") != std::string::npos; }
+  // Waits, a minute at most, for `done`; whether it came.
+  static bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 600; ++i) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+  }
+  // How the game ended; -1 when it did not end by itself and was killed.
+  static int WaitEnd(pid_t pid) {
+    int status = 0;
+    if (!WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Whether the data folder's preferences hold a saved game.
+  static bool GameSaved(const fs::path& dataDir) {
+    std::ifstream in(dataDir / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
+    return prefs.is_object() && prefs.contains("game_state_save");
   }
 
   fs::path dir;
@@ -374,6 +422,45 @@ TEST_F(AppWindow, ShowsTheShopPageAndAChestsReward) {
   EXPECT_TRUE(Near(reward.At(60, 480), panel)) << Text(reward.At(60, 480));
   EXPECT_GT(CountNear(reward, claim, 175, 750, 365, 810), 5000) << "the claim button, once the reveal has ended";
   EXPECT_GT(CountNear(reward, key_, 72, 668, 467, 732), 5000) << "Open next and Open all, with a key left";
+}
+
+// Xlib ends a program whose window another client destroys (an X error) or whose
+// connection it cuts (xkill): the game writes its progress first.
+TEST_F(AppWindow, AWindowTakenAwayFromOutsideSavesTheGameFirst) {
+  OtherXClient x;
+  if (!x.connected()) GTEST_SKIP() << "no X client library to act on the window with";
+  const struct {
+    const char* how;
+    void (OtherXClient::*act)(unsigned long);
+  } ways[] = {{"destroyed", &OtherXClient::Destroy}, {"killed", &OtherXClient::Kill}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    const fs::path data = dir / way.how;
+    const pid_t game = StartGame(data);
+    unsigned long window = 0;
+    ASSERT_TRUE(WaitFor([&] { return (window = x.WindowOf(game)) != 0 && Ready(); })) << Log();
+    EXPECT_FALSE(GameSaved(data)) << "nothing is due yet";
+    (x.*way.act)(window);
+    EXPECT_EQ(WaitEnd(game), 1) << Log();
+    EXPECT_TRUE(GameSaved(data)) << Log();
+  }
+}
+
+// Focus loss is an autosave moment (ten seconds after the launch at the earliest).
+TEST_F(AppWindow, LosingTheFocusSavesTheGame) {
+  OtherXClient x;
+  if (!x.connected()) GTEST_SKIP() << "no X client library to act on the window with";
+  const pid_t game = StartGame(dir);
+  unsigned long window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = x.WindowOf(game)) != 0 && Ready(); })) << Log();
+  const bool saved = WaitFor([&] {
+    x.Focus(window);
+    x.FocusNothing();
+    return GameSaved(dir);
+  });
+  x.Destroy(window);
+  WaitEnd(game);
+  EXPECT_TRUE(saved) << Log();
 }
 
 }  // namespace
