@@ -61,6 +61,11 @@ void ItemStateManager::Equip(const Item& item) {
   SaveManager::SaveNow();
 }
 
+void ItemStateManager::Unequip(const Item& item) {
+  item.State().IsEquip = false;
+  SaveManager::SaveNow();
+}
+
 std::optional<Item> ItemStateManager::EquippedInSlot(ItemSlotType slot) {
   for (Item& item : EquippedItems())
     if (item.Info().Slot == slot) return std::move(item);

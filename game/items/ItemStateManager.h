@@ -30,8 +30,9 @@ struct ItemStateManager {
   static engine::Event<>& OnItemAdded();
 
   // Equips the item and unequips whatever else sat in its slot, so a slot never holds two.
+  // Both write the saved game at once: what the player wears survives a killed game.
   static void Equip(const Item& item);
-  static void Unequip(const Item& item) { item.State().IsEquip = false; }
+  static void Unequip(const Item& item);
   // The equipped item of a slot, read from the saved records.
   static std::optional<Item> EquippedInSlot(ItemSlotType slot);
 

@@ -172,10 +172,10 @@ void ItemInfoUI::Button_UnEquip() { SetEquipped(false); }
 
 void ItemInfoUI::SetEquipped(bool equip) {
   if (!item) return;
-  // Equipping takes the slot from whatever the saved records hold there.
+  // Equipping takes the slot from whatever the saved records hold there; either way the
+  // records manager writes the saved game.
   if (equip) ItemStateManager::Equip(*item);
   else ItemStateManager::Unequip(*item);
-  SaveManager::SaveGameState();
   UpdateEquipButtons();
   Hide();
 }

@@ -61,6 +61,8 @@ TEST_F(SavedProgress, EquipmentAndTheChosenHeroAreOnDiskAtOnce) {
   ASSERT_NE(disk, nullptr);
   ASSERT_EQ(disk->PlayerState.ItemStates.size(), 1u);
   EXPECT_TRUE(disk->PlayerState.ItemStates[0]->IsEquip);
+  ItemStateManager::Unequip(*item);
+  EXPECT_FALSE(OnDisk()->PlayerState.ItemStates[0]->IsEquip);
 
   const auto& heroes = AssetsManager::Settings()->CharacterInfos->infos;
   ASSERT_GE(heroes.size(), 2u);
