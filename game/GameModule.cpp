@@ -16,6 +16,7 @@
 #include "game/ui/battle/BattleScreenTypes.h"
 #include "game/ui/lobby/LobbyScreenTypes.h"
 #include "game/ui/sim/SimMain.h"
+#include "game/ui/tutorial/TutorialTypes.h"
 
 namespace varnok {
 
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   RegisterRewardTypes();
   RegisterShopTypes();
   RegisterLobbyScreenTypes();
+  RegisterTutorialTypes();
   RegisterBattleUnitTypes();
   RegisterBattleFlowTypes();
   RegisterSimTypes();

@@ -20,6 +20,7 @@ class PerkChangeUI;
 class PlayerHolder;
 class PurchaseSettings;
 class SharedData;
+class ShowTutorialInfoUI;
 class UIMain;
 class UpgradeManager;
 class WaveWin;
@@ -49,6 +50,7 @@ class Facade {
   static LobbyUI* UILobby();
   static PerkChangeUI* UIPerkChange();
   static WaveWin* UIWaveWin();
+  static ShowTutorialInfoUI* UIShowTutorialInfo();
   // The item screens, the same way. Defined with the items.
   static ItemInfoUI* UIItemInfo();
   static MergeItemsUI* UIMergeItems();

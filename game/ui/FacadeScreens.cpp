@@ -4,6 +4,7 @@
 #include "game/ui/lobby/LobbyUI.h"
 #include "game/ui/lobby/WaveWin.h"
 #include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/ShowTutorialInfoUI.h"
 
 namespace varnok {
 
@@ -11,5 +12,6 @@ UIMain* Facade::UI() { return UIMain::main(); }
 LobbyUI* Facade::UILobby() { return UIMain::Registered<LobbyUI>(); }
 PerkChangeUI* Facade::UIPerkChange() { return UIMain::Registered<PerkChangeUI>(); }
 WaveWin* Facade::UIWaveWin() { return UIMain::Registered<WaveWin>(); }
+ShowTutorialInfoUI* Facade::UIShowTutorialInfo() { return UIMain::Registered<ShowTutorialInfoUI>(); }
 
 }  // namespace varnok

@@ -464,3 +464,24 @@ TEST_F(AppWindow, LosingTheFocusSavesTheGame) {
 }
 
 }  // namespace
+
+// The first battle where the tutorial shows the defence tab: its text is closed with its
+// own button, then the tab stands out of the dark backdrop with the pointing hand beside it.
+TEST_F(AppWindow, TheTutorialLiftsTheButtonItShowsAboveTheDarkBackdrop) {
+  WriteSave(R"({"TutorialState": {"CompletedSteps": ["BattleIntroStep", "FirstCoreUpgradeInfo",
+    "FirstCoreUpgradeBuy", "FirstCoreUpgradeStep", "SecondCoreUpgradeStep"]}})");
+  ASSERT_EQ(RunGame("--press Main/Canvas/UIHolder/ShowTutorialInfoUI/Panel/Close@60", 120), 0) << Log();
+  const Image shot = Shot();
+  ASSERT_EQ(shot.width, 540);
+  const Rgb tab{38, 50, 79}, hand{255, 210, 63};
+  // The tab (window 185..355 x 605..655) in its own colours; the attack tab beside it and
+  // the field above are dimmed.
+  EXPECT_TRUE(Near(shot.At(220, 640), tab)) << Text(shot.At(220, 640));
+  const Rgb field = shot.At(270, 300), attack = shot.At(60, 640);
+  EXPECT_LT(field.r + field.g + field.b, 80) << Text(field);
+  EXPECT_LT(attack.r, 100) << "the attack tab's red, dimmed: " << Text(attack);
+  int handPixels = 0;
+  for (int y = 620; y < 720; ++y)
+    for (int x = 290; x < 400; ++x) handPixels += Near(shot.At(x, y), hand, 24) ? 1 : 0;
+  EXPECT_GT(handPixels, 1000) << "the hand at the tab's corner\n" << Log();
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/core/Facade.h"
 
 namespace varnok::test {
 
@@ -24,6 +25,8 @@ GameDriver::GameDriver(DriverOptions options)
   game_ = std::make_unique<GameApp>();
   booted_ = game_->Boot(go);
   if (!booted_) ADD_FAILURE() << "The game did not boot:\n" << game_->errorReport();
+  // Before the first frame, the first one the tutorial could start a step in.
+  else if (!options.tutorial) Facade::State().TutorialState.IsDone = true;
 }
 
 GameDriver::~GameDriver() { game_.reset(); }

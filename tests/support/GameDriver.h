@@ -16,6 +16,10 @@ struct DriverOptions {
   std::filesystem::path assetsDir = VARNOK_ASSETS_DIR;
   // Reuse a data directory (to test what survives a restart); a fresh one when empty.
   std::filesystem::path dataDir;
+  // Off, the save counts the tutorial as skipped, as a player who skipped it plays: its
+  // steps neither pause the first battle nor hold a press behind their backdrop. Tests of
+  // the tutorial turn it on.
+  bool tutorial = false;
 };
 
 class GameDriver {

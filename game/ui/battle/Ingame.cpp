@@ -32,6 +32,7 @@
 #include "game/ui/battle/Ingame_FlyButton.h"
 #include "game/ui/battle/SpeedUpAdvert.h"
 #include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/TutorialController.h"
 
 namespace varnok {
 
@@ -63,11 +64,6 @@ long RoundHalfEven(float value) {
 // Labels rewritten every frame ask for a layout pass only when their text changes.
 void SetLabel(const engine::Ref<engine::Text>& label, std::string value) {
   if (engine::Text* t = label.get(); t != nullptr && t->text != value) t->SetText(std::move(value));
-}
-
-bool IsStepDone(std::string_view step) {
-  const std::vector<std::string>& done = Facade::State().TutorialState.CompletedSteps;
-  return std::find(done.begin(), done.end(), step) != done.end();
 }
 
 std::string CounterText(double amount, std::string_view currency) {
@@ -127,6 +123,7 @@ void Ingame::Start() {
   SetBoss(nullptr);
   UpdateSpeedButtons();
   UpdateTabs();
+  LockTutorialTabs();
   SetSelectTab(0);
   if (Ingame_FlyButton* fly = flyButton.get()) fly->SetActive(false);
 }
@@ -306,18 +303,19 @@ void Ingame::OnBossHPChange() {
 
 void Ingame::UpdateTabs() {
   const bool othersLocked = _unlockOtherTabsCondition && !Helper::IsSafeDone(_unlockOtherTabsCondition);
-  const bool firstLevel = Facade::State().LevelsState.Level == 0;
-  for (size_t i = 0; i < tabButtons.size(); ++i) {
-    Ingame_TabButton* tab = tabButtons[i].get();
-    if (tab == nullptr) continue;
-    bool locked = i != 0 && othersLocked;
-    // The tutorial level opens the upgrade tabs step by step.
-    if (firstLevel) {
-      if (i == 1) locked = !(IsStepDone(kSecondCoreUpgradeStep) && IsStepDone(kFirstCoreUpgradeStep));
-      else if (i >= 2) locked = true;
-    }
-    tab->UpdateLock(locked);
-  }
+  for (size_t i = 0; i < tabButtons.size(); ++i)
+    if (Ingame_TabButton* tab = tabButtons[i].get()) tab->UpdateLock(i != 0 && othersLocked);
+}
+
+void Ingame::LockTutorialTabs() {
+  if (Facade::State().LevelsState.Level != 0) return;
+  // The tutorial opens the second tab itself once both core upgrades were bought; the
+  // lock is the screen's first state only, so a later battle start does not take back
+  // what the tutorial opened.
+  const bool coreUpgradesDone = TutorialController::IsStepDone(kSecondCoreUpgradeStep) &&
+                                TutorialController::IsStepDone(kFirstCoreUpgradeStep);
+  for (size_t i = 1; i < tabButtons.size(); ++i)
+    if (Ingame_TabButton* tab = tabButtons[i].get()) tab->UpdateLock(i >= 2 || !coreUpgradesDone);
 }
 
 void Ingame::SetSelectTab(int index) {

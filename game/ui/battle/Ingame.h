@@ -130,6 +130,7 @@ class Ingame : public UIComponent {
   void OnBossHPChange();
 
   void UpdateSpeedButtons();
+  // Every tab but the first is locked while the unlock condition is set and not done.
   void UpdateTabs();
   // The time scale the rule gives now: 1 with no battle, 0 while a popup is open, else `speed`.
   static float TimeScaleFor(int speed);
@@ -145,6 +146,9 @@ class Ingame : public UIComponent {
 
  private:
   void RebuildUpgradePanel();
+  // On the first level, at the screen's first frame: the second tab stays locked until the
+  // tutorial's two core upgrade steps are done, the others stay locked.
+  void LockTutorialTabs();
   void SetCounter(const engine::Ref<engine::Text>& label, double amount, std::string_view currency,
                   engine::RoutineHandle& pulse);
   void RunNoAdsNotice();

@@ -108,6 +108,19 @@ TEST_F(BattleScreensTest, TheTutorialLevelKeepsTheSecondTabLockedUntilBothStepsA
   EXPECT_TRUE(Screen().tabButtons[1]->lockGO->activeSelf());
 }
 
+TEST_F(BattleScreensTest, TheFirstLevelsTutorialLockIsTheScreensFirstStateOnly) {
+  Boot(0);
+  EXPECT_FALSE(Screen().tabButtons[1]->button->interactable);
+  EXPECT_FALSE(Screen().tabButtons[2]->button->interactable);
+  // The tutorial opens the second tab itself; a new battle on the first level (after a lost
+  // one) starts with what the unlock condition gives and never locks it again.
+  Screen().tabButtons[1]->UpdateLock(false);
+  Gm().StopLevel();
+  Gm().ToGame();
+  Step();
+  EXPECT_TRUE(Screen().tabButtons[1]->button->interactable);
+}
+
 TEST_F(BattleScreensTest, TextsReadAsWritten) {
   Boot(1);
   Level& level = *Gm().Level;

@@ -57,7 +57,7 @@ LobbyFixture::~LobbyFixture() {
 }
 
 void LobbyFixture::Boot() {
-  driver = std::make_unique<GameDriver>();
+  driver = std::make_unique<GameDriver>(driverOptions);
   ASSERT_TRUE(driver->booted());
 }
 

@@ -76,6 +76,8 @@ class LobbyFixture : public ::testing::Test {
   // Jumps the running battle to its last wave.
   void SkipToLastWave();
 
+  // What Boot creates the game with (the tutorial's tests turn the tutorial on).
+  DriverOptions driverOptions;
   std::unique_ptr<GameDriver> driver;
   std::unique_ptr<engine::LogCapture> log;
 };

@@ -1,0 +1,47 @@
+#include "game/ui/tutorial/TutorialHighlight.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/tutorial/TutorialBackground.h"
+
+namespace varnok {
+
+void TutorialHighlight::Begin(TutorialButton& button, std::function<void()> onClick, bool block, bool dark) {
+  button_ = &button;
+  block_ = block;
+  dark_ = dark;
+  button.Setup(std::move(onClick));
+  ShowBackdrop(block_ && button.gameObject()->activeInHierarchy());
+}
+
+bool TutorialHighlight::Update() {
+  TutorialButton* button = button_.get();
+  if (button == nullptr) {
+    ShowBackdrop(false);
+    return false;
+  }
+  const bool pressable = button->gameObject()->activeInHierarchy();
+  if (pressable && !button->WasSetTutorialOrder()) button->SetTutorialOrder();
+  ShowBackdrop(block_ && pressable);
+  return true;
+}
+
+void TutorialHighlight::End() {
+  if (TutorialButton* button = button_.get()) button->Complete();
+  button_ = nullptr;
+  ShowBackdrop(false);
+}
+
+void TutorialHighlight::ShowBackdrop(bool on) {
+  if (on == backdropShown_) return;
+  backdropShown_ = on;
+  TutorialBackground* backdrop = TutorialBackground::Shared();
+  if (backdrop == nullptr) return;
+  if (on) {
+    backdrop->SetContent(dark_);
+    backdrop->Show();
+  } else {
+    backdrop->Hide();
+  }
+}
+
+}  // namespace varnok

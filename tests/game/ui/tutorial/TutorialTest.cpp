@@ -1,0 +1,125 @@
+// The tutorial as a new player meets it in the real game: its popup and highlighted
+// buttons lead through the first battle, a restart resumes it, the skip ends it, and its
+// rules hold for steps built here beside the default ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/core/AutoSaveController.h"
+#include "game/ui/battle/Ingame.h"
+#include "game/ui/battle/IngameTabs.h"
+#include "game/items/StatUpgrade.h"
+#include "game/items/UIIngameStatUpgrades.h"
+#include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/ShowTutorialInfoUI.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "tests/game/ui/tutorial/TutorialFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace varnok::test {
+namespace {
+
+constexpr const char* kPause = "Main/Canvas/UIHolder/Ingame/Top/Pause";
+
+class TutorialTest : public TutorialFixture {
+ protected:
+  Ingame& Battle() { return *UIMain::main()->Get<Ingame>(); }
+  bool TabUsable(int index) { return Battle().tabButtons[static_cast<size_t>(index)]->button->interactable; }
+  std::string InfoText() { return TextOf("ShowTutorialInfoUI", "Panel/Text"); }
+
+  // Plays the first battle to its end, answering every step; the name of the step each
+  // answer was for, in order.
+  std::vector<std::string> PlayFirstBattle() {
+    std::vector<std::string> answered;
+    while (true) {
+      EXPECT_TRUE(PlayUntilHighlight([&] { return !Gm().bc; }, 300)) << "the battle neither ended nor went on";
+      if (!Gm().bc || HasFailure()) break;
+      answered.push_back(Running());
+      // Above the backdrop only the highlighted button takes a press.
+      if (BackdropUp()) {
+        EXPECT_NE(test::Press(*driver, kPause).reason.find("covered by"), std::string::npos);
+      }
+      EXPECT_TRUE(PressHighlighted());
+    }
+    return answered;
+  }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstBattleByTheHighlightedButtonsAlone) {
+  BootAt(0);
+  ASSERT_EQ(Running(), "BattleIntroStep");
+  EXPECT_TRUE(Visible("ShowTutorialInfoUI"));
+  EXPECT_NE(InfoText().find("Welcome"), std::string::npos);
+  StepSeconds(1);
+  EXPECT_EQ(engine::Time::timeScale(), 0);  // the popup holds the battle while it is read
+  EXPECT_FALSE(TabUsable(1));
+  ASSERT_TRUE(PressHighlighted());
+
+  const std::vector<std::string> answered = PlayFirstBattle();
+  EXPECT_EQ(answered, (std::vector<std::string>{"FirstCoreUpgradeStep", "FirstCoreUpgradeStep", "SecondCoreUpgradeStep",
+                                                "DefenceTabStep", "DefenceTabStep", "HealthUpgradeStep"}));
+  EXPECT_EQ(Completed(),
+            (std::vector<std::string>{"BattleIntroStep", "FirstCoreUpgradeInfo", "FirstCoreUpgradeBuy",
+                                      "FirstCoreUpgradeStep", "SecondCoreUpgradeStep", "DefenceTabInfo",
+                                      "DefenceTabClick", "DefenceTabStep", "HealthUpgradeStep"}));
+  // The battle was won, with the tab the two core upgrades opened; nothing is held any more.
+  EXPECT_TRUE(StepUntil([&] { return Visible("RoundWin"); }, 5));
+  EXPECT_TRUE(TabUsable(1));
+  EXPECT_FALSE(TabUsable(2));
+  EXPECT_FALSE(BackdropUp());
+  EXPECT_EQ(Running(), "");
+}
+
+TEST_F(TutorialTest, ARestartResumesWithTheFirstStepNotDone) {
+  TempDir dir("varnok-tutorial");
+  driverOptions.dataDir = dir.path();
+  BootAt(0);
+  ASSERT_TRUE(PlayUntilHighlight([] { return false; }, 2));
+  ASSERT_TRUE(PressHighlighted());  // the welcome
+  Gm().SetCoreCurrency(1000);
+  for (const char* what : {"its text", "the damage upgrade"}) {
+    ASSERT_TRUE(PlayUntilHighlight([] { return false; }, 5)) << what;
+    ASSERT_TRUE(PressHighlighted()) << what;
+  }
+  ASSERT_TRUE(StepUntil([&] { return Running() == "SecondCoreUpgradeStep"; }, 5));
+  ASSERT_TRUE(AutoSaveController::TrySave(true));
+
+  ShutDown();
+  Boot();
+  Step();
+  // The running step was not completed, so it comes back, and nothing before it does.
+  EXPECT_EQ(Completed(), (std::vector<std::string>{"BattleIntroStep", "FirstCoreUpgradeInfo", "FirstCoreUpgradeBuy",
+                                                   "FirstCoreUpgradeStep"}));
+  EXPECT_FALSE(Visible("ShowTutorialInfoUI"));
+  EXPECT_FALSE(TabUsable(1));
+  Gm().SetCoreCurrency(1000);
+  ASSERT_TRUE(PlayUntilHighlight([] { return false; }, 5));
+  EXPECT_EQ(Running(), "SecondCoreUpgradeStep");
+  ASSERT_TRUE(PressHighlighted());
+  EXPECT_TRUE(TabUsable(1));
+}
+
+TEST_F(TutorialTest, SkippingEndsTheTutorialAndTheBattleGoesOn) {
+  BootAt(0);
+  ASSERT_TRUE(PlayUntilHighlight([] { return false; }, 2));
+  ASSERT_TRUE(Press("ShowTutorialInfoUI", "Panel/Skip"));
+  StepSeconds(1);
+  EXPECT_TRUE(State().TutorialState.IsDone);
+  EXPECT_FALSE(Visible("ShowTutorialInfoUI"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  // Every step counts as done: the battle screen's tabs open and nothing points anywhere.
+  for (const auto& step : Tutorial().steps)
+    EXPECT_NE(std::find(Completed().begin(), Completed().end(), step->StepName()), Completed().end()) << step->StepName();
+  Gm().SetCoreCurrency(1000);
+  StepSeconds(2);
+  EXPECT_FALSE(Tutorial().HasCurrentStep());
+  EXPECT_TRUE(Highlighted().empty());
+  const auto& upgrades = Battle().UIStatUpgrades()->StatUpgrades();
+  EXPECT_TRUE(upgrades[0]->UpgradeButton()->interactable);
+  EXPECT_TRUE(upgrades[1]->UpgradeButton()->interactable);
+}
+
+}  // namespace
+}  // namespace varnok::test
