@@ -10,8 +10,8 @@
 #include "game/shop/offers/OfferNotification.h"
 #include "game/shop/offers/OfferWindow.h"
 #include "game/shop/offers/PurchaseReward.h"
-#include "game/ui/lobby/LobbyServices.h"
 #include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/TutorialController.h"
 
 namespace varnok {
 
@@ -20,11 +20,6 @@ namespace {
 OfferNotification* Badge() {
   engine::Engine* current = engine::Engine::Current();
   return current ? current->scene().FindObjectOfType<OfferNotification>(true) : nullptr;
-}
-
-bool TutorialStepRunning() {
-  const auto& step = LobbyServices::Current().HasCurrentStep;
-  return step && step();
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void OffersController::TryEndOffer(const Offer& offer) {
 
 void OffersController::TryShowActiveOffer() {
   const auto& live = ActiveOffers();
-  if (live.empty() || TutorialStepRunning()) return;
+  if (live.empty() || TutorialController::IsStepRunning()) return;
   ShowOfferWindow(live.back());
   if (OfferNotification* badge = Badge()) badge->SetContent(&live.back());
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What the lobby and its popups ask of systems that live elsewhere: the shop and its
-// limited-time offers, the daily subscriber reward, the tutorial and the system's web
-// browser. Each
+// limited-time offers, the daily subscriber reward and the system's web browser. Each
 // installs its part; a part not installed does nothing, so the lobby works before those
 // systems exist.
 #include <functional>
@@ -16,14 +15,8 @@ struct LobbyServices {
   std::function<void()> UpdateShop;
   // Opens the active offer's window, when the game starts in the lobby.
   std::function<void()> TryShowActiveOffer;
-  // Whether a tutorial step is running now (no offer window opens then); unset: none is,
-  // until the tutorial exists.
-  std::function<bool()> HasCurrentStep;
   // The daily subscriber reward check, last when the lobby is shown.
   std::function<void()> CheckSubscription;
-  // Whether the tutorial's current step waits for the battle button's ready flag instead of
-  // a battle start; unset: no tutorial step waits.
-  std::function<bool()> TutorialWaitsForReadyStart;
   // Opens a link in the system's web browser (the window installs it); reached only through
   // OpenLink, which lets nothing but an http(s) address through.
   std::function<void(const std::string& url)> OpenUrl;

@@ -14,6 +14,7 @@
 #include "game/ui/lobby/TabHolder.h"
 #include "game/ui/shell/DialogYN.h"
 #include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/TutorialController.h"
 
 namespace varnok {
 
@@ -37,7 +38,7 @@ engine::Routine StartBattleCrt(engine::Ref<GameManager> manager, engine::Ref<Lob
   // A battle may have begun meanwhile (the resume question answered in the same frame).
   if (gm == nullptr || gm->bc) co_return;
   // The tutorial step completes on the flag and starts nothing itself here.
-  if (const auto& waits = LobbyServices::Current().TutorialWaitsForReadyStart; waits && waits()) co_return;
+  if (TutorialController::WaitsForReadyStart()) co_return;
   gm->IsReadyStartBattle = false;
   GoToBattle(lobby.get(), *gm);
 }

@@ -4,7 +4,6 @@
 
 #include "game/core/Facade.h"
 #include "game/core/GameState.h"
-#include "game/ui/lobby/LobbyServices.h"
 #include "game/ui/tutorial/TutorStepConditions.h"
 
 namespace varnok {
@@ -31,19 +30,22 @@ void TutorialController::TryAddCompletedStep(const TutorialStep& step) {
   if (!IsStepDone(step)) Saved().CompletedSteps.push_back(step.StepName());
 }
 
+bool TutorialController::IsStepRunning() {
+  const TutorialController* tutorial = Instance();
+  return tutorial != nullptr && tutorial->HasCurrentStep();
+}
+
+bool TutorialController::WaitsForReadyStart() {
+  const TutorialController* tutorial = Instance();
+  return tutorial != nullptr && tutorial->HasConditionInCurrentStep<TutorStepCondition_ReadyStartBattle>();
+}
+
 void TutorialController::Awake() {
-  if (InstanceRef()) return;
-  InstanceRef() = this;
-  LobbyServices::Current().TutorialWaitsForReadyStart = [] {
-    const TutorialController* tutorial = Instance();
-    return tutorial != nullptr && tutorial->HasConditionInCurrentStep<TutorStepCondition_ReadyStartBattle>();
-  };
+  if (!InstanceRef()) InstanceRef() = this;
 }
 
 void TutorialController::OnDestroy() {
-  if (Instance() != this) return;
-  InstanceRef() = nullptr;
-  LobbyServices::Current().TutorialWaitsForReadyStart = nullptr;
+  if (Instance() == this) InstanceRef() = nullptr;
 }
 
 void TutorialController::Update() {

@@ -28,6 +28,11 @@ class TutorialController : public engine::Component {
   static TutorialController* Instance();
 
   bool HasCurrentStep() const { return currentStep.get() != nullptr; }
+  // A live controller runs a step (offer windows and reward chests wait for it).
+  static bool IsStepRunning();
+  // The running step waits for the lobby's battle button: the lobby leaves its flag raised
+  // and starts no battle.
+  static bool WaitsForReadyStart();
   // Whether a step of that name is among the saved completed steps (no controller needed).
   static bool IsStepDone(std::string_view name);
   static bool IsStepDone(const TutorialStep& step) { return IsStepDone(step.StepName()); }

@@ -4,6 +4,7 @@
 // taken or when its hours run out; an ended offer cannot be taken again from anywhere.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/shop/TimeManager.h"
 #include "game/shop/frame/ShopItemUI.h"
@@ -11,8 +12,9 @@
 #include "game/shop/offers/OfferNotification.h"
 #include "game/shop/offers/OfferWindow.h"
 #include "game/shop/offers/OffersController.h"
-#include "game/ui/lobby/LobbyServices.h"
 #include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "game/ui/tutorial/TutorialStep_ShowInfoUI.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace varnok::test {
@@ -36,7 +38,6 @@ class OfferTest : public ShopFixture {
     ASSERT_TRUE(Press("LobbyUI", "Tabs/Shop"));
     StepSeconds(1);
   }
-  ~OfferTest() override { LobbyServices::Current().HasCurrentStep = nullptr; }
 
   std::vector<std::string> Active() {
     std::vector<std::string> ids;
@@ -188,8 +189,14 @@ TEST_F(OfferTest, AfterAnEndTheBadgeMovesToALiveOfferOrHides) {
 }
 
 TEST_F(OfferTest, DuringATutorialStepAnOfferStartsWithoutItsWindow) {
-  LobbyServices::Current().HasCurrentStep = [] { return true; };
-  OpenLobby(3, {}, false);
+  driverOptions.tutorial = true;
+  OpenLobby(3, [](GameState&) {
+    // A step of the lobby runs when the game opens on it.
+    TutorialController& tutorial = *TutorialController::Instance();
+    auto* step = engine::GameObject::Create("LobbyStep", tutorial.transform())->AddComponent<TutorialStep_ShowInfoUI>();
+    tutorial.steps = {step};
+    tutorial.currentStep = step;
+  }, false);
   EXPECT_EQ(Active(), std::vector<std::string>{kWelcome});
   EXPECT_FALSE(Visible("OfferWindow"));
   EXPECT_FALSE(Shown("LobbyUI", "Pages/Content/Battle/OfferBadge"));
