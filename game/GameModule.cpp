@@ -11,6 +11,7 @@
 #include "game/perks/PerkTypesC.h"
 #include "game/services/ServiceTypes.h"
 #include "game/ui/UIShellTypes.h"
+#include "game/shop/LobbyRewardTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/shop/rewards/RewardTypes.h"
 #include "game/ui/battle/BattleScreenTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   RegisterBattleScreenTypes();
   RegisterRewardTypes();
   RegisterShopTypes();
+  RegisterLobbyRewardTypes();
   RegisterLobbyScreenTypes();
   RegisterTutorialTypes();
   RegisterBattleUnitTypes();

@@ -7,6 +7,7 @@ VARNOK_PACKAGES=(
   cmake ninja-build g++
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
