@@ -3,9 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/battle/flow/AssetsManager.h"
+#include "game/battle/flow/BattleScreens.h"
 #include "game/core/Facade.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/PlayerHolder.h"
 
 namespace varnok::test {
+
+void ResetGameGlobals() {
+  engine::Time::SetTimeScale(1);
+  BattleScreens::Install(nullptr);
+  GameStateManager::Unload();
+  PlayerHolder::Reset();
+  AssetsManager::Reset();
+}
 
 GameDriver::GameDriver(DriverOptions options)
     : clock_(std::make_shared<engine::FakeClock>()), calendar_(std::make_shared<engine::FakeCalendar>()) {
@@ -20,6 +32,7 @@ GameDriver::GameDriver(DriverOptions options)
   go.dataDir = dataDir_;
   go.seed = options.seed;
   go.seedGiven = true;
+  go.mainScene = options.mainScene;
   go.clock = clock_;
   go.calendar = calendar_;
   game_ = std::make_unique<GameApp>();

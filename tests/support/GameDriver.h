@@ -20,7 +20,14 @@ struct DriverOptions {
   // steps neither pause the first battle nor hold a press behind their backdrop. Tests of
   // the tutorial turn it on.
   bool tutorial = false;
+  // The scene the game opens.
+  std::string mainScene = "scenes/main";
 };
+
+// Forgets what a booted game leaves in process-wide holders (the saved tree, the wallet, the
+// settings, the installed screens, the time scale), so the next test starts as a new process
+// would. For a fixture's set-up and tear-down, with no game running.
+void ResetGameGlobals();
 
 class GameDriver {
  public:

@@ -7,14 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "game/battle/BattleSession.h"
-#include "game/battle/flow/AssetsManager.h"
 #include "game/battle/flow/BattleScreens.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/Level.h"
 #include "game/battle/units/BattleController.h"
 #include "game/battle/units/Unit.h"
 #include "game/core/Facade.h"
-#include "game/core/GameStateManager.h"
 #include "game/core/PlayerHolder.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemsConfig.h"
@@ -34,16 +32,11 @@ class Cheats : public ::testing::Test {
 
   ~Cheats() override {
     driver.reset();
-    engine::Time::SetTimeScale(1);
-    BattleScreens::Install(nullptr);
-    GameStateManager::Unload();
-    PlayerHolder::Reset();
-    AssetsManager::Reset();
+    test::ResetGameGlobals();
   }
   // A new save opens straight into the battle of level 0; a later level opens the lobby.
   void Boot(int level) {
-    PlayerHolder::Reset();
-    AssetsManager::Reset();
+    test::ResetGameGlobals();
     driver = std::make_unique<test::GameDriver>();
     ASSERT_TRUE(driver->booted());
     Facade::State().LevelsState.Level = level;
