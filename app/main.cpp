@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
                          ->check(varnok::app::WholeNumber(0, std::numeric_limits<uint32_t>::max()));
   cli.add_option("--data-dir", dataDir, "Where saved progress lives (default: the user's data directory)");
   cli.add_option("--assets", assetsDir, "The configuration asset folder")->check(CLI::ExistingDirectory);
+  std::string scene = "scenes/main";
+  cli.add_option("--scene", scene, "The scene asset to open: scenes/main (the game, by default) or scenes/road (the road mode)");
   std::vector<std::string> presses;
   cli.add_option("--press", presses,
                  "Tap a UI node by its path (Main/Canvas/UIHolder/LobbyUI/Tabs/Shop), one frame after the tap "
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   options.seed = seed;
   options.seedGiven = seedOption->count() > 0;
+  options.mainScene = scene;
   if (headless) {
     engine::SetConsoleLogLevel(engine::LogLevel::Warning);
     options.clock = std::make_shared<engine::FakeClock>();

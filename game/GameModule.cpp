@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "game/battle/flow/FlowTypes.h"
+#include "game/battle/road/RoadTypes.h"
 #include "game/battle/units/UnitTypes.h"
 #include "game/core/CoreStateTypes.h"
 #include "game/core/CoreTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
   RegisterLobbyScreenTypes();
   RegisterTutorialTypes();
   RegisterBattleUnitTypes();
+  RegisterRoadTypes();
   RegisterBattleFlowTypes();
   RegisterSimTypes();
 }

@@ -113,6 +113,16 @@ void Animator::Update() {
   Advance(static_cast<double>(Time::deltaTime()) * speed);
 }
 
+void Animator::LateUpdate() {
+  // After every Update, so the goals follow what moved this frame.
+  // Gathered first: a client may add components to the object.
+  for (AnimatorIKClient* client : gameObject()->GetComponents<AnimatorIKClient>()) {
+    auto* owner = dynamic_cast<Component*>(client);
+    if (owner == nullptr || !owner->isActiveAndEnabled()) continue;
+    SafeCall([owner] { return owner->DebugPath() + " OnAnimatorIK"; }, [client] { client->OnAnimatorIK(0); });
+  }
+}
+
 bool Animator::TakeTriggerTransition() {
   // Transitions from any state win over those of the current one, each in the order added.
   const std::string& here = controller_.states[current_].name;

@@ -12,8 +12,20 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
+
+enum class AvatarIKGoal : uint8_t { LeftFoot, RightFoot, LeftHand, RightHand };
+
+// Implemented by a component beside an animator that places the inverse-kinematics goals
+// (where the head looks, where the hands go) in the animator's IK pass.
+class AnimatorIKClient {
+ public:
+  virtual ~AnimatorIKClient() = default;
+  virtual void OnAnimatorIK(int layerIndex) = 0;
+};
 
 class Animator : public Component {
  public:
@@ -63,10 +75,36 @@ class Animator : public Component {
   // non-looping clip and for an instant clip.
   float normalizedTime() const;
 
+  // Inverse kinematics. Late in every frame the animator runs its IK pass: the
+  // AnimatorIKClients on its object set the goals below. They are kept as data (nothing
+  // here bends a skeleton): the window draws the aim they describe, tests read it.
+  void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
+  void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+  float lookAtWeight() const { return lookAtWeight_; }
+  Vector3 lookAtPosition() const { return lookAtPosition_; }
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = weight; }
+  void SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = weight; }
+  void SetIKPosition(AvatarIKGoal goal, Vector3 position) { Goal(goal).position = position; }
+  void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { Goal(goal).rotation = rotation; }
+  float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+  float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+  Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+  Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
+  struct IKGoal {
+    float positionWeight = 0;
+    float rotationWeight = 0;
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity();
+  };
+  IKGoal& Goal(AvatarIKGoal goal) { return ikGoals_[static_cast<size_t>(goal) & 3]; }
+  const IKGoal& Goal(AvatarIKGoal goal) const { return ikGoals_[static_cast<size_t>(goal) & 3]; }
+
   void EnsureState();
   void Enter(int stateIndex);
   bool TakeTriggerTransition();
@@ -87,6 +125,9 @@ class Animator : public Component {
   std::map<std::string, bool> bools_;
   std::map<std::string, float> floats_;
   std::map<std::string, int> ints_;
+  IKGoal ikGoals_[4];
+  float lookAtWeight_ = 0;
+  Vector3 lookAtPosition_;
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class Camera : public Component {
 
   // This frame's view (rebuilt on the first call of each frame).
   const CameraView& view();
+  // Makes the next query rebuild the view: for code that moves the camera and asks what is
+  // on screen within the same frame.
+  void InvalidateView() { viewFrame_ = ~uint64_t{0}; }
   bool InScreen(Vector3 world, float margin = 0) { return view().InView(world, margin); }
   Vector3 WorldToViewportPoint(Vector3 world) { return view().WorldToViewportPoint(world); }
   Vector3 ViewportToWorldPoint(Vector3 viewport) { return view().ViewportToWorldPoint(viewport); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/EffectRecorder.h"
@@ -96,6 +97,23 @@ void AddParticles(const ParticleEffect& fx, DrawList& out) {
   }
 }
 
+// The aim an animator's IK pass placed: the weapon from the body to the right hand, as
+// strong as the hand's weight.
+void AddAim(const Animator& animator, DrawList& out) {
+  constexpr float kWeaponWidth = 0.14f;
+  const Color kWeapon{0.82f, 0.84f, 0.88f, 1};
+  const float weight = std::clamp(animator.GetIKPositionWeight(AvatarIKGoal::RightHand), 0.0f, 1.0f);
+  if (weight <= 0) return;
+  DrawCommand c;
+  c.kind = DrawKind::Line;
+  c.from = Ground(animator.transform()->position());
+  c.to = Ground(animator.GetIKPosition(AvatarIKGoal::RightHand));
+  c.width = kWeaponWidth;
+  c.color = kWeapon;
+  c.color.a *= weight;
+  out.commands.push_back(c);
+}
+
 }  // namespace
 
 void BuildWorldDrawList(Scene& scene, DrawList& out) {
@@ -104,6 +122,8 @@ void BuildWorldDrawList(Scene& scene, DrawList& out) {
   std::stable_sort(looks.begin(), looks.end(),
                    [](const Look* a, const Look* b) { return a->sortingOrder < b->sortingOrder; });
   for (Look* look : looks) AddLook(*look, out);
+  for (Animator* animator : scene.FindObjectsOfType<Animator>())
+    if (animator->enabled()) AddAim(*animator, out);
 
   Engine* engine = Engine::Current();
   if (engine == nullptr || &engine->scene() != &scene) return;

@@ -484,6 +484,44 @@ const Json* FindTemplateComponent(const Json& root, const Json& nodeRef, const T
   return nullptr;
 }
 
+std::optional<Vector3> FindTemplateNodePosition(const Json& root, const Json& nodeRef) {
+  if (!nodeRef.is_object()) return std::nullopt;
+  auto path = nodeRef.find("$node");
+  if (path == nodeRef.end() || !path->is_string()) return std::nullopt;
+  // The node's local values composed from the root's first child down (the root's own
+  // transform does not count: the answer is in its space).
+  ReadContext ctx({}, gDatabase);
+  Vector3 position = Vector3::zero();
+  Quaternion rotation = Quaternion::identity();
+  Vector3 scale = Vector3::one();
+  std::string walked;
+  for (std::string_view part : SplitPath(path->get<std::string>())) {
+    if (part == ".") continue;
+    walked += (walked.empty() ? "" : "/") + std::string(part);
+    const Json* node = JsonNodeAt(root, walked);
+    if (node == nullptr) return std::nullopt;
+    Vector3 local = Vector3::zero(), localScale = Vector3::one(), euler = Vector3::zero();
+    Quaternion localRotation = Quaternion::identity();
+    const Json* at = Followed(node, "position");
+    if (auto it = at->find("position"); it != at->end() && !FieldCodec<Vector3>::Read(*it, local, ctx)) return std::nullopt;
+    at = Followed(node, "scale");
+    if (auto it = at->find("scale"); it != at->end() && !FieldCodec<Vector3>::Read(*it, localScale, ctx)) return std::nullopt;
+    at = Followed(node, "rotation");
+    if (auto it = at->find("rotation"); it != at->end()) {
+      if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](auto& n) { return n.is_number(); }))
+        localRotation = Quaternion((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
+      else if (FieldCodec<Vector3>::Read(*it, euler, ctx))
+        localRotation = Quaternion::Euler(euler.x, euler.y, euler.z);
+      else
+        return std::nullopt;
+    }
+    position = position + rotation * Vector3::Scale(scale, local);
+    rotation = rotation * localRotation;
+    scale = Vector3::Scale(scale, localScale);
+  }
+  return position;
+}
+
 void SetTemplateDatabase(AssetDatabase* database) { gDatabase = database; }
 AssetDatabase* TemplateDatabase() { return gDatabase; }
 

@@ -13,6 +13,7 @@
 // default transform.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
 #include "engine/templates/NodeRef.h"
 
 namespace engine {
@@ -74,5 +76,11 @@ const Json* FindTemplateComponent(const Json& root, const Json& nodeRef) {
   const TypeInfo* type = FindType<T>();
   return type != nullptr ? FindTemplateComponent(root, nodeRef, *type) : nullptr;
 }
+
+// Where the node `nodeRef` ({"$node": path}) names sits in the space of the template's root
+// (the positions, rotations and scales of the nodes on the way composed, nested templates
+// followed), read without building; nullopt when the node is not there or a value of the
+// way cannot be read.
+std::optional<Vector3> FindTemplateNodePosition(const Json& root, const Json& nodeRef);
 
 }  // namespace engine

@@ -46,9 +46,8 @@ void UnitAbility_Hero_RangeAttack::Play() {
   animPlay = false;
 }
 
-void UnitAbility_Hero_RangeAttack::Tick(float dt) {
-  UnitAbility::Tick(dt);
-  if (Actor == nullptr || !Actor->bc) return;
+Unit* UnitAbility_Hero_RangeAttack::UpdateTarget() {
+  if (Actor == nullptr || !Actor->bc) return nullptr;
 
   // A destroyed target already reads null; a dead or distant one is dropped.
   Unit* target = _target.get();
@@ -56,7 +55,7 @@ void UnitAbility_Hero_RangeAttack::Tick(float dt) {
     SetTarget(nullptr);
     target = nullptr;
   }
-  if (cooldownLeft <= 0) return;
+  if (cooldownLeft <= 0) return nullptr;
 
   const engine::Vector3 from = Actor->position();
   Unit* nearest = Actor->bc->NearestEnemyInScreen(Actor->Side, from, MinRange(), MaxRange());
@@ -67,8 +66,15 @@ void UnitAbility_Hero_RangeAttack::Tick(float dt) {
                  engine::Vector3::Distance(from, target->position()) * targetChangeDiff) {
     SetTarget(target = nearest);
   }
+  return target;
+}
+
+void UnitAbility_Hero_RangeAttack::Tick(float dt) {
+  UnitAbility::Tick(dt);
+  Unit* target = UpdateTarget();
   if (target == nullptr) return;
 
+  const engine::Vector3 from = Actor->position();
   // Turn about the vertical axis only.
   engine::Vector3 dir = target->position() - from;
   dir.y = 0;

@@ -43,6 +43,12 @@ class UnitAbility_Hero_RangeAttack : public UnitAbility, public IProjectileHitLi
   // 1 + Range / the upgrades' largest Range: a longer range flies faster.
   float GetSpeedMod() override;
 
+ protected:
+  // Within a play window: drops a dead or distant target and takes the nearest on-screen
+  // enemy in range unless the current one is about as near (targetChangeDiff). The target
+  // after that; null outside a window or with no enemy in range.
+  Unit* UpdateTarget();
+
  private:
   void OnAttack();
 
