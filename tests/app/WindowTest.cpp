@@ -394,6 +394,22 @@ TEST_F(AppWindow, ShowsTheItemsPageAndAnItemsDetails) {
   EXPECT_GT(CountNear(details, uncommon, 60, 170, 210, 310), 300) << "the item's picture, framed";
 }
 
+// The road mode opened by its option: the road runs up the middle of the window, and the
+// frame rate shows in the top-left corner, as in every scene that carries the label.
+TEST_F(AppWindow, TheRoadSceneOpensWithItsOptionAndShowsTheFrameRate) {
+  ASSERT_EQ(RunGame("--scene scenes/road", 60), 0) << Log();
+  const Image shot = Shot();
+  ASSERT_EQ(shot.width, 540);
+  const Rgb road{110, 90, 64}, grass{60, 107, 58}, white{255, 255, 255};
+  // Near the road's right edge, away from the lanes the enemies walk.
+  EXPECT_TRUE(Near(shot.At(345, 60), road, 16)) << Text(shot.At(345, 60));
+  EXPECT_TRUE(Near(shot.At(20, 480), grass, 16)) << Text(shot.At(20, 480));
+  int label = 0;
+  for (int y = 10; y < 35; ++y)
+    for (int x = 5; x < 105; ++x) label += Near(shot.At(x, y), white, 60) ? 1 : 0;
+  EXPECT_GT(label, 40) << "the letters of the frame-rate label";
+}
+
 }  // namespace
 
 namespace {
