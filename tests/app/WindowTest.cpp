@@ -496,8 +496,5 @@ TEST_F(AppWindow, TheTutorialLiftsTheButtonItShowsAboveTheDarkBackdrop) {
   const Rgb field = shot.At(270, 300), attack = shot.At(60, 640);
   EXPECT_LT(field.r + field.g + field.b, 80) << Text(field);
   EXPECT_LT(attack.r, 100) << "the attack tab's red, dimmed: " << Text(attack);
-  int handPixels = 0;
-  for (int y = 620; y < 720; ++y)
-    for (int x = 290; x < 400; ++x) handPixels += Near(shot.At(x, y), hand, 24) ? 1 : 0;
-  EXPECT_GT(handPixels, 1000) << "the hand at the tab's corner\n" << Log();
+  EXPECT_GT(CountNear(shot, hand, 290, 620, 400, 720), 1000) << "the hand at the tab's corner\n" << Log();
 }

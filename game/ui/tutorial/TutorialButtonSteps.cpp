@@ -32,6 +32,12 @@ void TutorialStep_ButtonClick::Setup() {
     TargetMissing(MissingText());
     return;
   }
+  // A button that is not on screen when its turn comes (the equip button of item details
+  // that are closed) is not waited for; one that goes away while the step runs is.
+  if (!button->gameObject()->activeInHierarchy()) {
+    TargetMissing(button->gameObject()->Path() + " is not on screen");
+    return;
+  }
   const engine::Ref<TutorialStep_ButtonClick> self(this);
   highlight_.Begin(
       *button,

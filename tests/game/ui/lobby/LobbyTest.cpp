@@ -154,15 +154,15 @@ TEST_F(TabsTest, ATabPressTurnsThePageAndASwipeSelectsTheTab) {
 
 TEST_F(TabsTest, ALockedTabFliesItsNoticeAndKeepsThePage) {
   BootAt(1);
-  ASSERT_TRUE(Shown("LobbyUI", "Tabs/Items/BackLocked"));
-  EXPECT_FALSE(Lobby().IsTabUnlocked(2));
+  ASSERT_TRUE(Shown("LobbyUI", "Tabs/Shop/BackLocked"));
+  EXPECT_FALSE(Lobby().IsTabUnlocked(3));
   EXPECT_TRUE(Lobby().IsTabUnlocked(0));
-  ASSERT_TRUE(Press("LobbyUI", "Tabs/Items"));
+  ASSERT_TRUE(Press("LobbyUI", "Tabs/Shop"));
   // The notice starts at the tab and flies up to its target above the tab bar.
   const engine::Ref<engine::GameObject> notice(FindUI(*driver, "Main/Canvas/FlyText/FlyText"));
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->GetComponentInChildren<engine::Text>()->text, "Locked");
-  const engine::Vector3 tab = FindUI(*driver, PathOf("LobbyUI", "Tabs/Items"))->transform()->position();
+  const engine::Vector3 tab = FindUI(*driver, PathOf("LobbyUI", "Tabs/Shop"))->transform()->position();
   const engine::Vector3 target = FindUI(*driver, PathOf("LobbyUI", "Tabs/LockTextTarget"))->transform()->position();
   EXPECT_NEAR(notice->transform()->position().x, tab.x, 1);
   EXPECT_NEAR(notice->transform()->position().y, tab.y, 1);
@@ -174,10 +174,10 @@ TEST_F(TabsTest, ALockedTabFliesItsNoticeAndKeepsThePage) {
 }
 
 TEST_F(TabsTest, AnOpenedTabIsRevealedOnceWhenNoPopupStandsInTheWay) {
-  // The items tab opens once two levels are won; the question about the saved battle is
-  // open first, so the reveal waits for it.
+  // The items tab opens once the first level is won; the question about the saved battle
+  // is open first, so the reveal waits for it.
   Boot();
-  State().LevelsState.Level = 2;
+  State().LevelsState.Level = 1;
   State().BattleSessionState = std::make_shared<BattleSessionState>();
   StepSeconds(2);
   ASSERT_TRUE(Visible("DialogYN"));

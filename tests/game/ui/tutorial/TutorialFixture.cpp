@@ -61,9 +61,10 @@ std::vector<engine::Button*> TutorialFixture::Highlighted() {
 
 ::testing::AssertionResult TutorialFixture::PressHighlighted() {
   const std::vector<engine::Button*> buttons = Highlighted();
-  if (buttons.size() != 1)
-    return ::testing::AssertionFailure() << buttons.size() << " highlighted buttons during " << Running();
-  engine::GameObject* node = buttons.front()->gameObject();
+  if (buttons.empty()) return ::testing::AssertionFailure() << "nothing is highlighted during " << Running();
+  // Where the tutorial offers a choice (any upgrade the player can pay for), the first.
+  const auto reachable = std::find_if(buttons.begin(), buttons.end(), [&](engine::Button* b) { return Reachable(b); });
+  engine::GameObject* node = (reachable != buttons.end() ? *reachable : buttons.front())->gameObject();
   const engine::PressResult result = driver->engine().Service<engine::UIEventSystem>().TryPress(node);
   if (!result) return ::testing::AssertionFailure() << "cannot press " << node->Path() << ": " << result.reason;
   Step();

@@ -32,7 +32,8 @@ class TutorialFixture : public LobbyFixture {
   // Whether a player's press at the button's centre would reach it now (a popup that is
   // still opening takes every press).
   bool Reachable(engine::Button* button);
-  // Presses the one button the tutorial points at, as a player would.
+  // Presses the button the tutorial points at (the first it can, where it points at several),
+  // as a player would.
   ::testing::AssertionResult PressHighlighted();
   // Plays on until the tutorial points at something the player can press or `done` holds;
   // false when neither happened within `seconds`.

@@ -40,6 +40,12 @@ class TutorialStepsTest : public TutorialFixture {
     step->_text = text;
     return step;
   }
+  // Boots into the lobby after the first level, its tab reveals seen; no frame has run.
+  void BootLobby() {
+    Boot();
+    State().LevelsState.Level = 1;
+    for (int tab = 0; tab < 5; ++tab) State().UITabItemsState.GetOrCreateState("Tab" + std::to_string(tab)).IsOpenUIShowed = true;
+  }
   // Waits for the tutorial popup to open and closes it.
   void CloseInfo() {
     ASSERT_TRUE(PlayUntilHighlight([] { return false; }, 2));
@@ -110,6 +116,12 @@ TEST_F(TutorialStepsTest, AStepWhoseTargetIsMissingLogsAndCompletesAtOnce) {
          return step;
        }},
       {"NoButtonSet", [this] { return AddStep<TutorialStep_ButtonClick>("NoButtonSet"); }},
+      {"ClosedPopupsButton",
+       [this] {
+         auto* step = AddStep<TutorialStep_ButtonClick>("ClosedPopupsButton");
+         step->_button = engine::PathRef<TutorialButton>("Main/Canvas/UIHolder/ItemInfoUI/Panel/Equip");
+         return step;
+       }},
       {"NoHeroLeft", [this] { return AddStep<TutorialStep_ButtonClickHero>("NoHeroLeft"); }},
       {"NoSuchUpgrade",
        [this] {
@@ -200,8 +212,7 @@ TEST_F(TutorialStepsTest, BuyingANamedBattleUpgradeHoldsTheOtherButtonsOnlyWhenA
 // The lobby leaves its battle button's flag raised for a running step that waits on it; the
 // flag is lowered once that step is done, so the next press starts the battle.
 TEST_F(TutorialStepsTest, AStepWaitingForTheBattleButtonHoldsTheBattleUntilItIsDone) {
-  Boot();
-  State().LevelsState.Level = 1;
+  BootLobby();
   auto* step = Info("BeforeBattle", "one more thing");
   step->conditions.push_back(std::make_shared<TutorStepCondition_ReadyStartBattle>());
   UseOnly({step});
@@ -222,8 +233,7 @@ TEST_F(TutorialStepsTest, AStepWaitingForTheBattleButtonHoldsTheBattleUntilItIsD
 }
 
 TEST_F(TutorialStepsTest, ATabStepHoldsTheBattleButtonUntilItsTabIsPressed) {
-  Boot();
-  State().LevelsState.Level = 1;
+  BootLobby();
   auto* step = AddStep<TutorialStep_TabItem>("Upgrades");
   step->button = engine::PathRef<engine::Button>(PathOf("LobbyUI", "Tabs/Upgrades"));
   UseOnly({step});

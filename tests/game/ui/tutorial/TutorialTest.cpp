@@ -11,6 +11,7 @@
 #include "game/ui/battle/Ingame.h"
 #include "game/ui/battle/IngameTabs.h"
 #include "game/items/StatUpgrade.h"
+#include "game/shop/rewards/RewardRecord.h"
 #include "game/items/UIIngameStatUpgrades.h"
 #include "game/ui/shell/UIMain.h"
 #include "game/ui/tutorial/ShowTutorialInfoUI.h"
@@ -28,6 +29,40 @@ class TutorialTest : public TutorialFixture {
   Ingame& Battle() { return *UIMain::main()->Get<Ingame>(); }
   bool TabUsable(int index) { return Battle().tabButtons[static_cast<size_t>(index)]->button->interactable; }
   std::string InfoText() { return TextOf("ShowTutorialInfoUI", "Panel/Text"); }
+
+  // Takes every level reward the battles opened, as the lobby's reward line hands them out:
+  // the first level's pays the first item.
+  void TakeLevelRewards() {
+    for (const LevelReward& reward : Gm().AllLevelRewards()) {
+      if (!reward.IsOpen(State()) || reward.IsTaken(State())) continue;
+      for (const TRewardData& record : reward.rewards) ApplyReward(record);
+      State().LevelsState.LevelReward_Taken.push_back(reward.id);
+    }
+  }
+
+  // Answers every step in the lobby, closing the tab reveals with a tap as they ask, until a
+  // battle starts; the name of the step each answer was for, in order.
+  std::vector<std::string> PlayLobby() {
+    std::vector<std::string> answered;
+    while (!Gm().bc && !HasFailure()) {
+      const bool pointed = StepUntil(
+          [&] {
+            if (Shown("UnlockUI", "Panel/Tap")) {
+              PointerDown(*driver, {540, 960});
+              PointerUp(*driver, {540, 960});
+            }
+            const std::vector<engine::Button*> buttons = Highlighted();
+            return Gm().bc != nullptr ||
+                   std::any_of(buttons.begin(), buttons.end(), [&](engine::Button* b) { return Reachable(b); });
+          },
+          20);
+      EXPECT_TRUE(pointed) << "the lobby waits for nothing the tutorial shows, after " << answered.size();
+      if (!pointed || Gm().bc) break;
+      answered.push_back(Running());
+      EXPECT_TRUE(PressHighlighted());
+    }
+    return answered;
+  }
 
   // Plays the first battle to its end, answering every step; the name of the step each
   // answer was for, in order.
@@ -65,11 +100,33 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstBattleByTheHighlightedButtons
                                       "FirstCoreUpgradeStep", "SecondCoreUpgradeStep", "DefenceTabInfo",
                                       "DefenceTabClick", "DefenceTabStep", "HealthUpgradeStep"}));
   // The battle was won, with the tab the two core upgrades opened; nothing is held any more.
-  EXPECT_TRUE(StepUntil([&] { return Visible("RoundWin"); }, 5));
+  ASSERT_TRUE(StepUntil([&] { return Pressable("RoundWin", "Tap"); }, 10));
   EXPECT_TRUE(TabUsable(1));
   EXPECT_FALSE(TabUsable(2));
   EXPECT_FALSE(BackdropUp());
   EXPECT_EQ(Running(), "");
+  ASSERT_TRUE(Press("RoundWin", "Tap"));
+  ASSERT_TRUE(StepUntil([&] { return Visible("LobbyUI") && !Gm().Level; }, 2));
+  TakeLevelRewards();
+
+  // The lobby: the items tab is revealed (a tap closes the reveal), then the steps lead to a
+  // lasting upgrade, the item the battle gave, and the next battle.
+  EXPECT_EQ(PlayLobby(), (std::vector<std::string>{"LobbyIntroStep", "LobbyUpgradeStep", "LobbyUpgradeStep",
+                                                   "LobbyUpgradeStep", "LobbyUpgradeStep", "FirstItemStep",
+                                                   "FirstItemStep", "FirstItemStep", "FirstItemStep",
+                                                   "NextBattleStep", "NextBattleStep", "NextBattleStep"}));
+  ASSERT_TRUE(StepUntil([&] { return Gm().bc != nullptr; }, 2));
+  EXPECT_EQ(State().LevelsState.Level, 1);
+  EXPECT_EQ(State().PlayerState.BuyStaticUpgradeCount, 1);
+  ASSERT_EQ(State().PlayerState.ItemStates.size(), 1u);
+  EXPECT_TRUE(State().PlayerState.ItemStates.front()->IsEquip);
+  EXPECT_TRUE(State().TutorialState.IsDone);
+  // The second battle is the player's own: the tutorial points at nothing any more.
+  StepSeconds(3);
+  EXPECT_TRUE(Highlighted().empty());
+  EXPECT_FALSE(BackdropUp());
+  StepSeconds(1);
+  EXPECT_EQ(ReportedSteps(), Completed());
 }
 
 TEST_F(TutorialTest, ARestartResumesWithTheFirstStepNotDone) {
