@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/flow/AssetsManager.h"
 #include "game/battle/flow/BattleScreens.h"
 #include "game/core/Facade.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/PlayerHolder.h"
+#include "game/ui/lobby/LobbyUI.h"
+#include "game/ui/lobby/TabHolder.h"
+#include "game/ui/lobby/TabItem.h"
 
 namespace varnok::test {
 
@@ -57,6 +61,18 @@ void GameDriver::StepSeconds(float seconds, float dt) {
 }
 
 void GameDriver::SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
+
+void GameDriver::SeeOpenTabReveals() {
+  // Before the first frame the holder has not numbered its tabs yet; it numbers them "Tab0",
+  // "Tab1", ... in the order they stand.
+  const LobbyUI* lobby = Facade::UILobby();
+  const Lobby::TabHolder* tabs = lobby != nullptr ? lobby->TabHolder() : nullptr;
+  if (tabs == nullptr) return;
+  const std::vector<Lobby::TabItem*> items = tabs->gameObject()->GetComponentsInChildren<Lobby::TabItem>(true);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i]->IsLockOpen())
+      Facade::State().UITabItemsState.GetOrCreateState("Tab" + std::to_string(i)).IsOpenUIShowed = true;
+}
 
 engine::GameObject* GameDriver::Find(const std::string& path) const {
   // The main scene's root is an instance, so "Main/..." also finds "Main(Clone)/...".

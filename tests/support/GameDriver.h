@@ -45,6 +45,10 @@ class GameDriver {
   void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
   void SetTimeScale(float scale);
 
+  // Marks the reveal of every lobby tab the saved level has opened as seen, as in the save
+  // of a player who reached that level by playing; run before the first frame.
+  void SeeOpenTabReveals();
+
   // An active object by path from a root ("Main(Clone)/Canvas/...") or by name.
   engine::GameObject* Find(const std::string& path) const;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/text/TextTypes.h"
 #include "game/items/ItemPerkData.h"
 #include "game/ui/UIShellTypes.h"
+#include "game/ui/tutorial/TutorialTypes.h"
 #include "tests/game/items/ItemsTestSupport.h"
 
 namespace varnok::test {
@@ -20,7 +21,8 @@ class ItemsContent : public testing::Test {
     engine::RegisterUITypes();
     engine::RegisterTextTypes();
     RegisterUIShellTypes();
-    assets = LoadAssets(AssetFiles({"items", "upgrades", "ui/sprites"}));
+    RegisterTutorialTypes();  // the screens carry the tutorial's highlight and its hand
+    assets = LoadAssets(AssetFiles({"items", "upgrades", "ui/sprites", "ui/tutorial"}));
     content = assets->Get<ItemContent>(ItemContent::kPath);
     upgrades = assets->Get<UpgradesConfig>(UpgradesConfig::kPath);
   }

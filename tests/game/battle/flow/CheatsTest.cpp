@@ -40,6 +40,7 @@ class Cheats : public ::testing::Test {
     driver = std::make_unique<test::GameDriver>();
     ASSERT_TRUE(driver->booted());
     Facade::State().LevelsState.Level = level;
+    driver->SeeOpenTabReveals();
     driver->Step(kFrame, 2);
   }
   void Press(KeyCode key) { test::PressKey(*driver, key, kFrame); }

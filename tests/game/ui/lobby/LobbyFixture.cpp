@@ -64,6 +64,7 @@ void LobbyFixture::Boot() {
 void LobbyFixture::BootAt(int level) {
   Boot();
   State().LevelsState.Level = level;
+  driver->SeeOpenTabReveals();
   Step();
 }
 

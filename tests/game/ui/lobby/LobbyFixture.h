@@ -36,7 +36,8 @@ class LobbyFixture : public ::testing::Test {
 
   // Boots the game; no frame has run yet.
   void Boot();
-  // Boots with the saved level index `level` (0 is the tutorial) and steps the first frame.
+  // Boots with the saved level index `level` (0 is the tutorial), the reveals of the tabs
+  // it opened seen, and steps the first frame.
   void BootAt(int level);
 
   GameState& State();
