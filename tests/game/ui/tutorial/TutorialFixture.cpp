@@ -7,10 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/battle/flow/AssetsManager.h"
-#include "game/core/GameStateManager.h"
 #include "game/core/HelperScene.h"
-#include "game/core/PlayerHolder.h"
 #include "game/items/StatUpgrade.h"
 #include "game/services/FileJsonAnalyticsSdk.h"
 #include "game/ui/shell/ActivateView.h"
@@ -24,9 +21,7 @@ namespace varnok::test {
 
 void TutorialFixture::ShutDown() {
   driver.reset();
-  GameStateManager::Unload();
-  PlayerHolder::Reset();
-  AssetsManager::Reset();
+  ResetGameGlobals();
 }
 
 TutorialController& TutorialFixture::Tutorial() {
