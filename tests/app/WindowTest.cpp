@@ -108,13 +108,18 @@ int CountNear(const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
   return n;
 }
 
-// A saved game past the first levels, every tab's unlock reveal seen, with `player` as
-// its player record.
+// The subscriber's daily reward recorded as paid for a day far ahead (2999-01-01): the
+// window runs on the desktop's clock, and to the reward a clock behind its last day paid
+// is a clock set back, which shows nothing, so its popup stays shut at any hour.
+constexpr const char* kDailyRewardPaid = R"("PurchasesState": {"Subscribe_rewardDate": [946077408000000000]})";
+
+// A saved game past the first levels, every tab's unlock reveal seen and the daily reward
+// paid, with `player` as its player record.
 std::string LobbySave(const std::string& player) {
   return R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
     "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
       "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
-    "PlayerState": )" + player + R"(, "LevelsState": {"Level": 3}})";
+    "PlayerState": )" + player + ", " + kDailyRewardPaid + R"(, "LevelsState": {"Level": 3}})";
 }
 
 std::string Text(Rgb c) {
@@ -349,7 +354,7 @@ TEST_F(AppWindow, ANarrowWindowShowsTheWholeFieldInTheLetterbox) {
 // The settings' privacy link goes to the desktop's opener (here a script that writes down
 // what it was given) from the window's lobby, two taps deep.
 TEST_F(AppWindow, ThePrivacyButtonHandsItsLinkToTheDesktopsBrowser) {
-  std::ofstream(dir / "prefs.json") << R"({"game_state_save": "{\"LevelsState\": {\"Level\": 1}}"})";
+  WriteSave(std::string(R"({"LevelsState": {"Level": 1}, )") + kDailyRewardPaid + "}");
   fs::create_directories(dir / "bin");
   const fs::path opened = dir / "opened.txt";
   std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << opened.string()

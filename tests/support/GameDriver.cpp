@@ -7,6 +7,7 @@
 #include "game/battle/flow/AssetsManager.h"
 #include "game/battle/flow/BattleScreens.h"
 #include "game/core/Facade.h"
+#include "game/core/GameState.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/PlayerHolder.h"
 #include "game/ui/lobby/LobbyUI.h"
@@ -41,9 +42,14 @@ GameDriver::GameDriver(DriverOptions options)
   go.calendar = calendar_;
   game_ = std::make_unique<GameApp>();
   booted_ = game_->Boot(go);
-  if (!booted_) ADD_FAILURE() << "The game did not boot:\n" << game_->errorReport();
+  if (!booted_) {
+    ADD_FAILURE() << "The game did not boot:\n" << game_->errorReport();
+    return;
+  }
   // Before the first frame, the first one the tutorial could start a step in.
-  else if (!options.tutorial) Facade::State().TutorialState.IsDone = true;
+  if (!options.tutorial) Facade::State().TutorialState.IsDone = true;
+  std::vector<int64_t>& paid = Facade::State().PurchasesState.Subscribe_rewardDate;
+  if (options.dailyRewardPaid && paid.empty()) paid.push_back(engine::Calendar::DayStart(calendar_->LocalTicks()));
 }
 
 GameDriver::~GameDriver() { game_.reset(); }

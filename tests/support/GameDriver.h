@@ -22,6 +22,10 @@ struct DriverOptions {
   bool tutorial = false;
   // The scene the game opens.
   std::string mainScene = "scenes/main";
+  // On, the subscriber's daily reward of the fake calendar's first day counts as paid
+  // (unless the save records a day already), so its popup does not cover the lobby of a test
+  // that is not about it. Tests of the daily reward turn it off.
+  bool dailyRewardPaid = true;
 };
 
 // Forgets what a booted game leaves in process-wide holders (the saved tree, the wallet, the

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/assets/EnumDescription.h"
 #include "engine/assets/MathCodecs.h"
 #include "engine/assets/TypeDescription.h"
@@ -182,7 +184,22 @@ void DescribeTables() {
   Describe<LevelsConfig>("LevelsConfig")
       .Field("Levels", &LevelsConfig::Levels)
       .Field("LevelTemplates", &LevelsConfig::LevelTemplates)
-      .Field("TrialLevelTemplate", &LevelsConfig::TrialLevelTemplate);
+      .Field("TrialLevelTemplate", &LevelsConfig::TrialLevelTemplate)
+      // A level reward is opened and taken by its id: two rewards of one id would be taken
+      // together, and the second never given.
+      .Check([](const LevelsConfig& config, CheckContext& ctx) {
+        std::map<std::string, std::string> seen;  // id -> the level that has it
+        for (size_t i = 0; i < config.LevelTemplates.size(); ++i) {
+          const engine::TemplateRef& tmpl = config.LevelTemplates[i];
+          if (!tmpl) continue;
+          for (const LevelReward& reward : LevelReward::OfTemplate(*tmpl)) {
+            const auto [it, fresh] = seen.emplace(reward.id, tmpl->path);
+            if (!fresh)
+              ctx.Error(fmt::format("/LevelTemplates/{}", i), "level reward ids that no other level reward has",
+                        fmt::format("\"{}\" (also in {})", reward.id, it->second));
+          }
+        }
+      });
 }
 
 void DescribeComponents() {

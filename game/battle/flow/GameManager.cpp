@@ -190,18 +190,8 @@ std::vector<LevelReward> GameManager::AllLevelRewards() const {
   if (!settings || !settings->LevelsConfig) return all;
   for (const engine::TemplateRef& tmpl : settings->LevelsConfig->LevelTemplates) {
     if (!tmpl) continue;
-    const auto components = tmpl->json.find("components");
-    if (components == tmpl->json.end() || !components->is_array()) continue;
-    for (const engine::Json& component : *components) {
-      const auto type = component.find("$type");
-      if (type == component.end() || *type != "Level") continue;
-      const auto rewards = component.find("rewards");
-      if (rewards == component.end()) continue;
-      std::vector<LevelReward> levelRewards;
-      engine::ReadContext ctx(tmpl->path);
-      engine::FieldCodec<std::vector<LevelReward>>::Read(*rewards, levelRewards, ctx);
-      all.insert(all.end(), levelRewards.begin(), levelRewards.end());
-    }
+    const std::vector<LevelReward> levelRewards = LevelReward::OfTemplate(*tmpl);
+    all.insert(all.end(), levelRewards.begin(), levelRewards.end());
   }
   return all;
 }

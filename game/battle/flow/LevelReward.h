@@ -6,6 +6,10 @@
 
 #include "game/battle/flow/TRewardData.h"
 
+namespace engine {
+struct RawAsset;
+}  // namespace engine
+
 namespace varnok {
 
 struct GameState;
@@ -18,6 +22,9 @@ struct LevelReward {
 
   bool IsOpen(const GameState& state) const;
   bool IsTaken(const GameState& state) const;
+
+  // The rewards of the Level on a level template, in its order; none without one.
+  static std::vector<LevelReward> OfTemplate(const engine::RawAsset& levelTemplate);
 };
 
 }  // namespace varnok

@@ -46,6 +46,7 @@ void RewardLine::Build() {
       engine::LogError("{}: the chest template has no LevelReward_Chest", DebugPath());
       break;
     }
+    object->SetName(rewards[i].id);  // a chest is found by its reward
     chest->Setup(rewards[i]);
     chest->Line = this;
     chests.emplace_back(chest);
