@@ -32,6 +32,16 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return gCurrent; }
 
+void Engine::SetPause(bool paused) {
+  if (paused) {
+    if (pauseHolds_++ == 0) scene_.BroadcastPause(true);
+    return;
+  }
+  // A release without a hold (a front end's first "restored" event) changes nothing.
+  if (pauseHolds_ == 0) return;
+  if (--pauseHolds_ == 0) scene_.BroadcastPause(false);
+}
+
 void Engine::Frame() {
   const double now = clock_->Now();
   const double raw = std::max(0.0, now - lastClock_);
@@ -41,7 +51,7 @@ void Engine::Frame() {
   TimeState& t = time_;
   ++t.frameCount;
   t.unscaledDeltaTime = unscaled;
-  t.deltaTime = unscaled * t.timeScale;
+  t.deltaTime = paused() ? 0.0f : unscaled * t.timeScale;
   t.unscaledTime += unscaled;
   t.time += t.deltaTime;
   t.realtimeSinceStartup = now - startClock_;

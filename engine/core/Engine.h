@@ -85,7 +85,13 @@ class Engine {
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
   void SetFocus(bool focused) { scene_.BroadcastFocus(focused); }
-  void SetPause(bool paused) { scene_.BroadcastPause(paused); }
+  // The application goes to the background and comes back (a minimised window, a full-screen
+  // advert over the game). Each source that pauses releases its own hold; OnApplicationPause
+  // goes out when the first hold is taken and when the last is released. While held, scaled
+  // time stands still, as a phone's game stops under another app's screen; real time (and
+  // with it whatever is drawn over the game) goes on.
+  void SetPause(bool paused);
+  bool paused() const { return pauseHolds_ > 0; }
   // Calls OnApplicationQuit everywhere and asks the loop to end.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
@@ -102,6 +108,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   bool quitBroadcast_ = false;
+  int pauseHolds_ = 0;
   int targetFrameRate_ = 60;
   Engine* previous_ = nullptr;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;

@@ -11,7 +11,22 @@ namespace varnok {
 FakeAdvertisingService::FakeAdvertisingService(FakeAdsSettings settings)
     : settings_(settings), random_(static_cast<uint32_t>(settings.seed)) {}
 
-FakeAdvertisingService::~FakeAdvertisingService() = default;
+FakeAdvertisingService::~FakeAdvertisingService() { HoldGame(false); }
+
+// A real advert covers the whole app, and the game stops under it until it closes. The
+// stand-in does the same through the engine's pause, so a battle does not go on behind it.
+void FakeAdvertisingService::HoldGame(bool hold) {
+  engine::Engine* current = engine::Engine::Current();
+  if (hold) {
+    if (pausedEngine_ != nullptr || current == nullptr) return;
+    pausedEngine_ = current;
+    current->SetPause(true);
+    return;
+  }
+  // The pause belongs to the engine it was taken on; a newer engine never held it.
+  if (pausedEngine_ != nullptr && pausedEngine_ == current) current->SetPause(false);
+  pausedEngine_ = nullptr;
+}
 
 template <class F>
 void FakeAdvertisingService::Later(float delay, F&& fn) {
@@ -113,6 +128,7 @@ void FakeAdvertisingService::ShowRewardedAd(const std::string& adUnitId) {
     return;
   }
   showing_ = true;
+  HoldGame(true);
   Later(0, [this, adUnitId, info] {
     OnRewardedAdDisplayed.Invoke(adUnitId, info);
     OnRewardedAdRevenuePaid.Invoke(adUnitId, info);
@@ -120,6 +136,7 @@ void FakeAdvertisingService::ShowRewardedAd(const std::string& adUnitId) {
   auto reward = [this, adUnitId, info] { OnRewardedAdReceivedReward.Invoke(adUnitId, AdReward{"reward", 1}, info); };
   auto hidden = [this, adUnitId, info] {
     showing_ = false;
+    HoldGame(false);
     OnRewardedAdHidden.Invoke(adUnitId, info);
   };
   if (!scripted && settings_.showOverlay) {

@@ -12,6 +12,10 @@
 #include "engine/random/Random.h"
 #include "game/services/AdvertisingService.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace varnok {
 
 class RewardedVideoOverlay;
@@ -85,6 +89,7 @@ class FakeAdvertisingService final : public AdvertisingService {
   // Delivers on a later frame unless the stand-in is gone by then.
   template <class F>
   void Later(float delay, F&& fn);
+  void HoldGame(bool hold);
 
   FakeAdsSettings settings_;
   engine::RandomGenerator random_;
@@ -97,6 +102,8 @@ class FakeAdvertisingService final : public AdvertisingService {
   std::string loadedUnit_;  // empty: nothing loaded
   bool loading_ = false;
   bool showing_ = false;
+  // The engine whose time this advert holds still while it covers the game; null when none.
+  engine::Engine* pausedEngine_ = nullptr;
   int showCount_ = 0;
   std::vector<double> loadRequestTimes_;
   engine::Ref<RewardedVideoOverlay> overlay_;

@@ -177,6 +177,35 @@ TEST_F(SceneTest, FixedStepsRunAtFiftyPerSecondOfScaledTime) {
   EXPECT_EQ(f->steps, 50);
 }
 
+// Two sources pause the game (a minimised window, an advert over it): the game hears one
+// pause and one return, scaled time stands still until the last hold goes, and real time and
+// its waits go on meanwhile.
+TEST_F(SceneTest, PausedTimeStandsStillUntilTheLastHoldIsReleased) {
+  struct Listener : Component {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+  };
+  auto* listener = GameObject::Create("L")->AddComponent<Listener>();
+  Step(0.1f);
+  const double scaled = Time::time(), real = Time::unscaledTime();
+
+  eng->SetPause(true);
+  eng->SetPause(true);
+  Step(0.1f, 5);
+  EXPECT_EQ(Time::time(), scaled);
+  EXPECT_EQ(Time::deltaTime(), 0);
+  EXPECT_NEAR(Time::unscaledTime() - real, 0.5, 1e-5);
+  eng->SetPause(false);
+  Step(0.1f);
+  EXPECT_EQ(Time::time(), scaled);  // one source still holds it
+
+  eng->SetPause(false);
+  eng->SetPause(false);  // a release with nothing held changes nothing
+  Step(0.1f);
+  EXPECT_GT(Time::time(), scaled);
+  EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 
 namespace {

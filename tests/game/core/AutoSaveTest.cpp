@@ -36,7 +36,11 @@ TEST_F(AutoSave, UnforcedSavesWaitTenSecondsAfterTheLastSave) {
   } triggers[] = {
       {"quit", [&] { scene().BroadcastQuit(); }},
       {"focus lost", [&] { eng->SetFocus(false); }},
-      {"paused", [&] { eng->SetPause(true); }},
+      // Paused and back, so the next round's pause reaches the game again.
+      {"paused", [&] {
+         eng->SetPause(true);
+         eng->SetPause(false);
+       }},
       {"scene loaded", [] { AutoSaveController::OnSceneLoaded(); }},
   };
   const struct {

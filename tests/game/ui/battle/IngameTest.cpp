@@ -297,6 +297,36 @@ TEST_F(BattleScreensTest, ARewardedAdvertHoldsTheBattleUntilItCloses) {
   EXPECT_GT(Battle().Timer, clock);
 }
 
+// The advertising service's own video covers the whole game, as a real one does on a phone:
+// the battle does not go on behind it, and picks up where it was once it has closed.
+TEST_F(BattleScreensTest, TheServicesAdvertHoldsTheBattleWhileItCoversTheGame) {
+  Boot(1);
+  FlyButtonData offer;
+  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
+  offer.lifeTime = 30;
+  Gm().Level->flyButtonDatas = {offer};
+  StepSeconds(0.5f);  // the button is out and an advert is loaded
+  ASSERT_TRUE(Screen().flyButton->Active());
+  const int core = Gm().CoreCurrency();
+
+  FakeAdvertisingService::ShowScript video;
+  video.videoLength = 3;
+  video.closeDelay = 1;
+  ads->ScriptShow({video});
+  Tap(std::string(kIngame) + "/FlyArea/FlyButton");
+  Step();
+  ASSERT_TRUE(ads->showing());
+  const float clock = Battle().Timer;
+  StepSeconds(3.5f);
+  EXPECT_EQ(Battle().Timer, clock);
+  EXPECT_TRUE(driver->engine().paused());
+
+  StepSeconds(1);
+  EXPECT_FALSE(ads->showing());
+  EXPECT_FALSE(driver->engine().paused());
+  EXPECT_EQ(Gm().CoreCurrency(), core + 5);
+}
+
 // Kill rewards over the battlefield carry inline sprites: the world labels draw them as
 // icons, as the canvas labels do, and never show a tag as text.
 TEST_F(BattleScreensTest, WorldFlyTextsDrawTheirMarkupNotTheirTags) {
