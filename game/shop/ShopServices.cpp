@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "game/core/PlayerHolder.h"
-#include "game/core/SaveManager.h"
 #include "game/shop/rewards/RewardUI.h"
 #include "game/ui/lobby/LobbyUI.h"
 #include "game/ui/shell/UIMain.h"
@@ -32,7 +31,5 @@ void RefreshLobby() {
   UIMain* root = UIMain::main();
   if (LobbyUI* lobby = root ? root->Get<LobbyUI>() : nullptr) lobby->UpdateContent();
 }
-
-void SaveNow() { SaveManager::SaveGameState(); }
 
 }  // namespace varnok::ShopServices

@@ -23,8 +23,6 @@ void ShowRewards(const std::vector<TRewardData>& rewards, std::function<void()> 
                  IRewardExtraButtonListener* listener = nullptr);
 // The lobby's refresh: its pages, items and shop included.
 void RefreshLobby();
-// Writes the saved game now.
-void SaveNow();
 
 }  // namespace ShopServices
 

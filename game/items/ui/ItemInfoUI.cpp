@@ -153,7 +153,7 @@ bool ItemInfoUI::WarnIfCannotUpgrade() {
 
 void ItemInfoUI::Button_Upgrade() {
   if (WarnIfCannotUpgrade()) return;
-  if (item->BuyUpgradeLevel()) SaveManager::SaveGameState();
+  if (item->BuyUpgradeLevel()) SaveManager::SaveNow();
   UpdateStat();
 }
 
@@ -162,7 +162,7 @@ void ItemInfoUI::Button_UpgradeMaxLevel() {
   // Stops at the top level or at the first level the wallet cannot pay.
   bool bought = false;
   while (item->CanUpgradeLevel() && item->BuyUpgradeLevel()) bought = true;
-  if (bought) SaveManager::SaveGameState();
+  if (bought) SaveManager::SaveNow();
   UpdateStat();
 }
 

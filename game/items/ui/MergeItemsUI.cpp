@@ -122,7 +122,7 @@ void MergeItemsUI::Button_Merge() {
     return;
   }
   RecycleItemManager::CollectRecycleReward();
-  SaveManager::SaveGameState();
+  SaveManager::SaveNow();
   ClearSelectedItems();
   std::optional<Item> made = Item::Create(product);
   MergeItemsResultUI* result = Facade::UIMergeItemsResult();
@@ -138,7 +138,7 @@ void MergeItemsUI::Button_MergeAll() {
   }
   const std::vector<Item> made = Views(MergeAll());
   RecycleItemManager::CollectRecycleReward();
-  SaveManager::SaveGameState();
+  SaveManager::SaveNow();
   ClearSelectedItems();
   AllMergeItemsResultUI* result = Facade::UIAllMergeItemsResult();
   if (result != nullptr) result->Show(made);

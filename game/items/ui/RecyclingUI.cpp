@@ -38,7 +38,7 @@ void RecyclingUI::Button_Recycle() {
   if (!item) return;
   item->Recycle();
   RecycleItemManager::CollectRecycleReward();
-  SaveManager::SaveGameState();
+  SaveManager::SaveNow();
   item.reset();
   if (ItemInfoUI* details = Facade::UIItemInfo()) details->UpdateContent();
   Hide();

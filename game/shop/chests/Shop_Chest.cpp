@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/CurrencyHolder.h"
 #include "game/core/RewardData.h"
+#include "game/core/SaveManager.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/chests/Shop_Chest_InfoPanel.h"
 #include "game/shop/rewards/RewardRecord.h"
@@ -33,7 +34,7 @@ std::optional<std::vector<TRewardData>> Shop_Chest::Open(int count, const Curren
     records.push_back(currency);
   }
   AfterBatch();
-  ShopServices::SaveNow();
+  SaveManager::SaveNow();
   // New items belong on the items page at once.
   if (!plan->items.empty()) ShopServices::RefreshLobby();
   return records;

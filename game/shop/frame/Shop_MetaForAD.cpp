@@ -9,6 +9,7 @@
 #include "game/core/CurrencyHolder.h"
 #include "game/core/Facade.h"
 #include "game/core/GameConstants.h"
+#include "game/core/SaveManager.h"
 #include "game/services/AdsController.h"
 #include "game/shop/ShopRoutines.h"
 #include "game/shop/ShopServices.h"
@@ -92,7 +93,7 @@ void Shop_MetaForAD::ClaimFree() {
   shop.MetaForHardResetDays.push_back(TimeManager::Today());
   shop.MetaForHardStage += 1;
   CheckTimer();
-  ShopServices::SaveNow();
+  SaveManager::SaveNow();
 }
 
 void Shop_MetaForAD::OnClickAD() {
@@ -106,7 +107,7 @@ void Shop_MetaForAD::OnClickAD() {
         ShopServices::Wallet().Add(kMeta, amount);
         Facade::State().ShopState.LastMetaForAD = TimeManager::LocalTicks();
         panel->CheckTimer();
-        ShopServices::SaveNow();
+        SaveManager::SaveNow();
         ShopServices::ShowRewards({{RewardType::Currency, amount, kMeta, ""}});
       },
       "Shop_MetaForAD");

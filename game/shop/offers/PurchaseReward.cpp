@@ -3,6 +3,7 @@
 #include "game/core/Facade.h"
 #include "game/core/PurchaseAsset.h"
 #include "game/core/RewardData.h"
+#include "game/core/SaveManager.h"
 #include "game/services/ProxyAnalytics.h"
 #include "game/shop/ShopServices.h"
 
@@ -15,7 +16,7 @@ void ApplyPurchaseReward(const PurchaseAsset& product, const std::string& name) 
   if (!product.IsPurchased(state)) state.PurchasesState.GeneralCompletePurchases.push_back(product.InGameId);
   ProxyAnalytics::OfferBuy(name, {state.LevelsState.Level, state.PlayerState.LevelAttemptCount},
                            state.PlayerState.TimerRecord);
-  ShopServices::SaveNow();
+  SaveManager::SaveNow();
 }
 
 }  // namespace varnok

@@ -8,6 +8,7 @@
 #include "game/core/CurrencyHolder.h"
 #include "game/core/Facade.h"
 #include "game/core/GameConstants.h"
+#include "game/core/SaveManager.h"
 #include "game/shop/ShopRoutines.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/config/ShopConfig.h"
@@ -45,7 +46,7 @@ void Shop_BuyMeta::OnClick() {
   const int amount = MetaValue();
   if (amount <= 0) return;
   ShopServices::Wallet().Add(kMeta, amount);
-  ShopServices::SaveNow();
+  SaveManager::SaveNow();
   ShopServices::ShowRewards({{RewardType::Currency, amount, kMeta, ""}});
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/Facade.h"
 #include "game/core/HelperRoutines.h"
 #include "game/core/PlayerHolder.h"
+#include "game/core/SaveManager.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/rewards/LevelRewardPickup_IconFactory.h"
 #include "game/shop/rewards/RewardRecord.h"
@@ -139,7 +140,7 @@ void Shop_ChapterPack::OnButton_Buy(int position) {
   const std::vector<TRewardData> rewards = UnpackRandomCurrency(packs[static_cast<size_t>(position)].reward);
   for (const TRewardData& reward : rewards) ApplyReward(reward);
   Facade::State().ShopState.ChapterPacksSold.push_back(position);
-  ShopServices::SaveNow();
+  SaveManager::SaveNow();
   for (Shop_ChapterPack* panel : Instances()) panel->UpdateContent();
   ShopServices::ShowRewards(rewards);
   ShopServices::RefreshLobby();

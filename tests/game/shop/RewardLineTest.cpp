@@ -223,7 +223,9 @@ TEST(LevelRewardContent, TwoRewardsWithOneIdAreALoadError) {
                                            {"levels/b", level("B", duplicate ? "first" : "second")},
                                            {"levels", config}});
     EXPECT_EQ(loaded, !duplicate) << db.ErrorReport();
-    if (duplicate) EXPECT_NE(db.ErrorReport().find("\"first\""), std::string::npos) << db.ErrorReport();
+    if (duplicate) {
+      EXPECT_NE(db.ErrorReport().find("\"first\""), std::string::npos) << db.ErrorReport();
+    }
   }
 }
 

@@ -68,9 +68,7 @@ class RewardPopupTest : public ::testing::Test {
     RegisterBattleScreenTypes();
     RegisterRewardTypes();
     RegisterLobbyScreenTypes();
-    GameStateManager::Unload();
-    PlayerHolder::Reset();
-    AssetsManager::Reset();
+    ResetGameGlobals();
     driver = std::make_unique<GameDriver>();
     if (!driver->booted()) return;
     Facade::State().LevelsState.Level = 1;  // the lobby, not the tutorial battle
@@ -78,11 +76,7 @@ class RewardPopupTest : public ::testing::Test {
   }
   ~RewardPopupTest() override {
     driver.reset();
-    engine::Time::SetTimeScale(1);
-    BattleScreens::Install(nullptr);
-    GameStateManager::Unload();
-    PlayerHolder::Reset();
-    AssetsManager::Reset();
+    ResetGameGlobals();
   }
 
   void Step(int frames = 1) { driver->Step(kFrame, frames); }

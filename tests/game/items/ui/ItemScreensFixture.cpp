@@ -21,9 +21,7 @@
 namespace varnok::test {
 
 ItemScreensFixture::ItemScreensFixture() {
-  GameStateManager::Unload();
-  PlayerHolder::Reset();
-  AssetsManager::Reset();
+  ResetGameGlobals();
   log = std::make_unique<engine::LogCapture>();
 }
 
@@ -32,10 +30,7 @@ ItemScreensFixture::~ItemScreensFixture() {
     for (const auto& record : log->Records())
       if (record.level >= engine::LogLevel::Warning) std::cerr << "  log: " << record.text << "\n";
   driver.reset();
-  engine::Time::SetTimeScale(1);
-  GameStateManager::Unload();
-  PlayerHolder::Reset();
-  AssetsManager::Reset();
+  ResetGameGlobals();
 }
 
 void ItemScreensFixture::Boot() {

@@ -37,9 +37,7 @@ void RegisterLobbyTestTypes() {
 
 LobbyFixture::LobbyFixture() {
   RegisterLobbyTestTypes();
-  GameStateManager::Unload();
-  PlayerHolder::Reset();
-  AssetsManager::Reset();
+  ResetGameGlobals();
   log = std::make_unique<engine::LogCapture>();
 }
 
@@ -49,11 +47,7 @@ LobbyFixture::~LobbyFixture() {
     for (const auto& record : log->Records())
       if (record.level >= engine::LogLevel::Warning) std::cerr << "  log: " << record.text << "\n";
   driver.reset();
-  engine::Time::SetTimeScale(1);
-  BattleScreens::Install(nullptr);
-  GameStateManager::Unload();
-  PlayerHolder::Reset();
-  AssetsManager::Reset();
+  ResetGameGlobals();
 }
 
 void LobbyFixture::Boot() {
