@@ -16,6 +16,7 @@
 #include "game/shop/ShopTypes.h"
 #include "game/shop/rewards/RewardTypes.h"
 #include "game/ui/battle/BattleScreenTypes.h"
+#include "game/ui/heroes/HeroScreenTypes.h"
 #include "game/ui/lobby/LobbyScreenTypes.h"
 #include "game/ui/sim/SimMain.h"
 #include "game/ui/tutorial/TutorialTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
   RegisterShopTypes();
   RegisterLobbyRewardTypes();
   RegisterLobbyScreenTypes();
+  RegisterHeroScreenTypes();
   RegisterTutorialTypes();
   RegisterBattleUnitTypes();
   RegisterRoadTypes();

@@ -113,13 +113,14 @@ int CountNear(const Image& shot, Rgb colour, int x0, int y0, int x1, int y1) {
 // is a clock set back, which shows nothing, so its popup stays shut at any hour.
 constexpr const char* kDailyRewardPaid = R"("PurchasesState": {"Subscribe_rewardDate": [946077408000000000]})";
 
-// A saved game past the first levels, every tab's unlock reveal seen and the daily reward
-// paid, with `player` as its player record.
-std::string LobbySave(const std::string& player) {
+// A saved game past the first levels (at `level`), every tab's unlock reveal seen and the
+// daily reward paid, with `player` as its player record.
+std::string LobbySave(const std::string& player, int level = 3) {
   return R"({"GeneralState": {"CurrentSaveVersion": 2}, "TutorialState": {"IsDone": true},
     "UITabItemsState": {"States": {"Tab0": {"IsOpenUIShowed": true}, "Tab1": {"IsOpenUIShowed": true},
       "Tab2": {"IsOpenUIShowed": true}, "Tab3": {"IsOpenUIShowed": true}, "Tab4": {"IsOpenUIShowed": true}}},
-    "PlayerState": )" + player + ", " + kDailyRewardPaid + R"(, "LevelsState": {"Level": 3}})";
+    "PlayerState": )" + player + ", " + kDailyRewardPaid + R"(, "LevelsState": {"Level": )" + std::to_string(level) +
+         "}}";
 }
 
 std::string Text(Rgb c) {
@@ -502,4 +503,17 @@ TEST_F(AppWindow, TheTutorialLiftsTheButtonItShowsAboveTheDarkBackdrop) {
   EXPECT_LT(field.r + field.g + field.b, 80) << Text(field);
   EXPECT_LT(attack.r, 100) << "the attack tab's red, dimmed: " << Text(attack);
   EXPECT_GT(CountNear(shot, hand, 290, 620, 400, 720), 1000) << "the hand at the tab's corner\n" << Log();
+}
+
+// A player past the level that opens the heroes tab, holding the Gunner's parts: the heroes
+// page shows the hero in use and the list, with a red dot on the Gunner, who can be opened now.
+TEST_F(AppWindow, ShowsTheHeroesPageWithARedDotOnTheHeroToOpen) {
+  WriteSave(LobbySave(R"({"WasInit": true, "CurrenciesState": {"CurrencyDictionary": {"char_part_1": 30}}})", 5));
+  ASSERT_EQ(RunGame("--press Main/Canvas/UIHolder/LobbyUI/Tabs/Heroes@10", 60), 0) << Log();
+  const Image shot = Shot();
+  ASSERT_EQ(shot.width, 540);
+  const Rgb red{229, 57, 53}, gunner{208, 138, 58}, gold{255, 224, 138};
+  EXPECT_GT(CountNear(shot, red, 322, 592, 350, 620), 150) << "the red dot on the Gunner's cell";
+  EXPECT_GT(CountNear(shot, gunner, 235, 615, 305, 685), 1500) << "the Gunner's picture in the list";
+  EXPECT_GT(CountNear(shot, gold, 200, 355, 340, 390), 100) << "the name of the hero shown";
 }

@@ -141,13 +141,6 @@ void ShopFixture::ScriptAdvert(FakeAdvertisingService::ShowOutcome outcome) {
   Ads().ScriptLoad({});
 }
 
-nlohmann::json ShopFixture::SavedOnDisk() {
-  std::ifstream in(driver->dataDir() / "prefs.json");
-  if (!in) return {};
-  const nlohmann::json prefs = nlohmann::json::parse(in);
-  return nlohmann::json::parse(prefs.value("game_state_save", std::string("{}")));
-}
-
 std::vector<nlohmann::json> ShopFixture::AnalyticsEvents(const std::string& name) {
   std::vector<nlohmann::json> events;
   std::ifstream in(driver->dataDir() / "analytics-json.jsonl");

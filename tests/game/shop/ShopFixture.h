@@ -59,8 +59,6 @@ class ShopFixture : public LobbyFixture {
   ::testing::AssertionResult AdvertReady();
   void ScriptAdvert(FakeAdvertisingService::ShowOutcome outcome);
 
-  // The saved game as the disk holds it now.
-  nlohmann::json SavedOnDisk();
   // The properties of every analytics event of that name the services were sent so far.
   std::vector<nlohmann::json> AnalyticsEvents(const std::string& name);
 

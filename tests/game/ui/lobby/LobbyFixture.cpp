@@ -1,5 +1,6 @@
 #include "tests/game/ui/lobby/LobbyFixture.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "engine/ui/Button.h"
@@ -158,6 +159,13 @@ std::vector<std::string> LobbyFixture::Overflowing(const std::string& screen, co
       };
   if (const engine::GameObject* root = FindUI(*driver, PathOf(screen, node))) visit(*root, node);
   return outside;
+}
+
+nlohmann::json LobbyFixture::SavedOnDisk() {
+  std::ifstream in(driver->dataDir() / "prefs.json");
+  if (!in) return {};
+  const nlohmann::json prefs = nlohmann::json::parse(in);
+  return nlohmann::json::parse(prefs.value("game_state_save", std::string("{}")));
 }
 
 void LobbyFixture::StartBattleFromLobby() {

@@ -5,6 +5,8 @@
 // wave's end, its enemies taken off the field) to reach the popups that close it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,9 @@ class LobbyFixture : public ::testing::Test {
   engine::DrawRect RectOf(const std::string& screen, const std::string& node);
   // The paths of the switched-on nodes below `node` whose rects reach outside its own.
   std::vector<std::string> Overflowing(const std::string& screen, const std::string& node);
+
+  // The saved game as the disk holds it now; empty before the first write.
+  nlohmann::json SavedOnDisk();
 
   // From the lobby: presses the battle button and lets the battle start.
   void StartBattleFromLobby();
