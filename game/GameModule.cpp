@@ -18,6 +18,7 @@
 #include "game/ui/battle/BattleScreenTypes.h"
 #include "game/ui/heroes/HeroScreenTypes.h"
 #include "game/ui/lobby/LobbyScreenTypes.h"
+#include "game/ui/notifications/NotificationTypes.h"
 #include "game/ui/sim/SimMain.h"
 #include "game/ui/tutorial/TutorialTypes.h"
 
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   RegisterLobbyRewardTypes();
   RegisterLobbyScreenTypes();
   RegisterHeroScreenTypes();
+  RegisterNotificationTypes();
   RegisterTutorialTypes();
   RegisterBattleUnitTypes();
   RegisterRoadTypes();

@@ -133,10 +133,4 @@ void StatUpgrade::LockUpgradeButtonByTutorial(bool isLock) {
   UpdateUpgradeButton();
 }
 
-void StatUpgrade::SetNotificationVisible(bool value) {
-  if (value == _notificationVisible) return;
-  _notificationVisible = value;
-  OnNotificationChange.Invoke();
-}
-
 }  // namespace varnok

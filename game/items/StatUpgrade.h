@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/NotificationClient.h"
 #include "game/core/StatType.h"
 #include "game/items/UpgradeData.h"
 
@@ -19,7 +20,7 @@ class Text;
 
 namespace varnok {
 
-class StatUpgrade : public engine::Component {
+class StatUpgrade : public engine::Component, public NotificationClient {
  public:
   engine::Ref<engine::GameObject> upgradeGO;
   engine::Ref<engine::GameObject> lockGO;
@@ -39,8 +40,6 @@ class StatUpgrade : public engine::Component {
   // Raised when Setup shows the button, and when it hides it.
   engine::Event<> OnShown;
   engine::Event<> OnHidden;
-  // Raised when the red-dot state changes (the notification badges follow it).
-  engine::Event<> OnNotificationChange;
 
   engine::Button* UpgradeButton() const;
   engine::GameObject* TutorialHand() const { return _tutorialHand.get(); }
@@ -66,10 +65,6 @@ class StatUpgrade : public engine::Component {
   void OnInfoCall();
   void LockUpgradeButtonByTutorial(bool isLock);
 
-  bool NotificationVisible() const { return _notificationVisible; }
-  // Notifies only on a change.
-  void SetNotificationVisible(bool value);
-
   void Awake() override;
   void OnEnable() override;
 
@@ -82,7 +77,6 @@ class StatUpgrade : public engine::Component {
   std::shared_ptr<const UpgradesConfig> config_;
   StatType type_ = StatType::Unknown;
   bool _isStatic = false;
-  bool _notificationVisible = false;
   engine::ScopedSubscription coreCurrency_;
 };
 

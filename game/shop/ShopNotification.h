@@ -1,23 +1,10 @@
 #pragma once
-// The red-dot state of a shop panel: whether the panel wants a badge, and the change
-// event the badges follow. Setting an unchanged value tells nobody.
-#include "engine/core/Event.h"
+// The red-dot state of a shop panel: the badges' common client, whose observers are told
+// whenever the panel starts or stops wanting a badge.
+#include "game/core/NotificationClient.h"
 
 namespace varnok {
 
-class ShopNotification {
- public:
-  bool NotificationVisible() const { return visible_; }
-  void SetNotificationVisible(bool value) {
-    if (value == visible_) return;
-    visible_ = value;
-    OnNotificationChange.Invoke();
-  }
-
-  engine::Event<> OnNotificationChange;
-
- private:
-  bool visible_ = false;
-};
+using ShopNotification = NotificationClient;
 
 }  // namespace varnok

@@ -506,7 +506,8 @@ TEST_F(AppWindow, TheTutorialLiftsTheButtonItShowsAboveTheDarkBackdrop) {
 }
 
 // A player past the level that opens the heroes tab, holding the Gunner's parts: the heroes
-// page shows the hero in use and the list, with a red dot on the Gunner, who can be opened now.
+// page shows the hero in use and the list, with a red dot on the Gunner, who can be opened
+// now, and one on the heroes tab.
 TEST_F(AppWindow, ShowsTheHeroesPageWithARedDotOnTheHeroToOpen) {
   WriteSave(LobbySave(R"({"WasInit": true, "CurrenciesState": {"CurrencyDictionary": {"char_part_1": 30}}})", 5));
   ASSERT_EQ(RunGame("--press Main/Canvas/UIHolder/LobbyUI/Tabs/Heroes@10", 60), 0) << Log();
@@ -514,6 +515,7 @@ TEST_F(AppWindow, ShowsTheHeroesPageWithARedDotOnTheHeroToOpen) {
   ASSERT_EQ(shot.width, 540);
   const Rgb red{229, 57, 53}, gunner{208, 138, 58}, gold{255, 224, 138};
   EXPECT_GT(CountNear(shot, red, 322, 592, 350, 620), 150) << "the red dot on the Gunner's cell";
+  EXPECT_GT(CountNear(shot, red, 510, 866, 538, 894), 150) << "the red dot on the heroes tab";
   EXPECT_GT(CountNear(shot, gunner, 235, 615, 305, 685), 1500) << "the Gunner's picture in the list";
   EXPECT_GT(CountNear(shot, gold, 200, 355, 340, 390), 100) << "the name of the hero shown";
 }
