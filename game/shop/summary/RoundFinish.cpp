@@ -7,6 +7,7 @@
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/core/GameConstants.h"
+#include "game/items/ui/ItemViews.h"
 #include "game/services/AdsController.h"
 #include "game/shop/rewards/LevelRewardPickup_Icon.h"
 #include "game/shop/rewards/RewardConfig.h"
@@ -56,16 +57,14 @@ void RoundFinish::Show() {
     paid_ = session;
     GrantRewards();
   }
-  const bool doubled = session != nullptr && doubled_.lock() == session;
   adsAllowed_ = false;
-  if (engine::Button* button = adsButton.get()) button->gameObject()->SetActive(!doubled && AdsController::IsRewardedVideoReady());
 
   engine::Transform* holder = _holder.get();
-  if (holder != nullptr)
-    for (int i = holder->childCount() - 1; i >= 0; --i) engine::Destroy(holder->GetChild(i)->gameObject());
+  ItemViews::ClearChildren(holder);
   _icons.clear();
   for (const TRewardData& reward : _rewards)
     LevelRewardPickup_IconFactory::CreateRewardIcon(reward, iconTemplate, holder, &_icons, false);
+  UpdateAdsButton();
   StartRoutine(RevealCrt());
 }
 
@@ -77,9 +76,18 @@ void RoundFinish::SetCloseInteractable(bool on) {
   if (engine::Button* button = _closeButton.get()) button->interactable = on;
 }
 
-void RoundFinish::Update() {
-  if (engine::Button* button = adsButton.get())
-    button->interactable = adsAllowed_ && !_icons.empty() && AdsController::IsRewardedVideoReady();
+void RoundFinish::Update() { UpdateAdsButton(); }
+
+void RoundFinish::UpdateAdsButton() {
+  engine::Button* button = adsButton.get();
+  if (button == nullptr) return;
+  // Shown while an advert is ready and the battle is not doubled yet, usable once the
+  // icons are in.
+  const std::shared_ptr<BattleSession> paid = paid_.lock();
+  const bool ready = AdsController::IsRewardedVideoReady();
+  const bool offered = paid != nullptr && doubled_.lock() != paid && !_icons.empty();
+  button->gameObject()->SetActive(offered && ready);
+  button->interactable = offered && ready && adsAllowed_;
 }
 
 engine::Routine RoundFinish::RevealCrt() {
@@ -112,7 +120,7 @@ void RoundFinish::OnButton_Ads() {
         if (popup == nullptr || battle == nullptr || popup->paid_.lock() != battle || popup->doubled_.lock() == battle) return;
         popup->doubled_ = battle;
         popup->adsAllowed_ = false;
-        if (engine::Button* button = popup->adsButton.get()) button->gameObject()->SetActive(false);
+        popup->UpdateAdsButton();
         popup->GrantRewards();
         if (popup->gameObject()->activeInHierarchy()) popup->StartRoutine(popup->AdsRewardCrt());
       },

@@ -49,6 +49,7 @@ class RoundFinish : public UIComponent {
   engine::Routine RevealCrt();
   engine::Routine AdsRewardCrt();
   void GrantRewards();
+  void UpdateAdsButton();
   void SetCloseInteractable(bool on);
 
   LevelRewardPickup_IconFactory::Icons _icons;
