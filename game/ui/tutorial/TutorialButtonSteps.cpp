@@ -32,10 +32,11 @@ void TutorialStep_ButtonClick::Setup() {
     TargetMissing(MissingText());
     return;
   }
-  // A button that is not on screen when its turn comes (the equip button of item details
-  // that are closed) is not waited for; one that goes away while the step runs is.
-  if (!button->gameObject()->activeInHierarchy()) {
-    TargetMissing(button->gameObject()->Path() + " is not on screen");
+  // A button the player cannot press when its turn comes (the equip button of item details
+  // that are closed, a hero's open button without the parts) is not waited for; one that
+  // goes away for a moment while the step runs is.
+  if (!TutorialHighlight::IsPressable(*button)) {
+    TargetMissing(button->gameObject()->Path() + " cannot be pressed");
     return;
   }
   const engine::Ref<TutorialStep_ButtonClick> self(this);

@@ -15,8 +15,8 @@ namespace varnok {
 
 class TutorialButton;
 
-// Done when the highlighted button is pressed. A button that is not on screen when the step
-// starts counts as missing.
+// Done when the highlighted button is pressed. A button that cannot be pressed when the step
+// starts (switched off, not interactable) counts as missing.
 class TutorialStep_ButtonClick : public TutorialStep {
  public:
   engine::PathRef<TutorialButton> _button;

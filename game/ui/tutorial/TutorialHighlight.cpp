@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/TutorialHighlight.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/ui/tutorial/TutorialBackground.h"
 
 namespace varnok {
@@ -10,7 +11,7 @@ void TutorialHighlight::Begin(TutorialButton& button, std::function<void()> onCl
   block_ = block;
   dark_ = dark;
   button.Setup(std::move(onClick));
-  ShowBackdrop(block_ && button.gameObject()->activeInHierarchy());
+  ShowBackdrop(block_ && IsPressable(button));
 }
 
 bool TutorialHighlight::Update() {
@@ -19,10 +20,14 @@ bool TutorialHighlight::Update() {
     ShowBackdrop(false);
     return false;
   }
-  const bool pressable = button->gameObject()->activeInHierarchy();
-  if (pressable && !button->WasSetTutorialOrder()) button->SetTutorialOrder();
-  ShowBackdrop(block_ && pressable);
+  if (button->gameObject()->activeInHierarchy() && !button->WasSetTutorialOrder()) button->SetTutorialOrder();
+  ShowBackdrop(block_ && IsPressable(*button));
   return true;
+}
+
+bool TutorialHighlight::IsPressable(const TutorialButton& button) {
+  const engine::Button* press = button.Button();
+  return button.gameObject()->activeInHierarchy() && press != nullptr && press->IsInteractable();
 }
 
 void TutorialHighlight::End() {

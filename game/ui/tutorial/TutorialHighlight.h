@@ -2,8 +2,9 @@
 // What a step does to show the player one button: the button lifted above the shared
 // backdrop with its hand, the backdrop (dark or clear) taking every other press. It keeps
 // the backdrop up only while the button can be pressed: while the button is switched off
-// (its screen closed for a moment) the backdrop lets presses through, and when the button
-// is back it is lifted again, so the backdrop never holds the player from everything.
+// (its screen closed for a moment) or not interactable the backdrop lets presses through,
+// and when the button is back it is lifted again, so the backdrop never holds the player
+// from everything.
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -22,6 +23,8 @@ class TutorialHighlight {
   void End();
 
   TutorialButton* Button() const { return button_.get(); }
+  // On in the hierarchy and interactable.
+  static bool IsPressable(const TutorialButton& button);
 
  private:
   void ShowBackdrop(bool on);

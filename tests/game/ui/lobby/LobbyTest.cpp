@@ -174,8 +174,8 @@ TEST_F(TabsTest, ALockedTabFliesItsNoticeAndKeepsThePage) {
 }
 
 TEST_F(TabsTest, AnOpenedTabIsRevealedOnceWhenNoPopupStandsInTheWay) {
-  // The items tab opens once the first level is won; the question about the saved battle
-  // is open first, so the reveal waits for it.
+  // The items and heroes tabs open once the first level is won; the question about the
+  // saved battle is open first, so the reveals wait for it.
   Boot();
   State().LevelsState.Level = 1;
   State().BattleSessionState = std::make_shared<BattleSessionState>();
@@ -192,16 +192,19 @@ TEST_F(TabsTest, AnOpenedTabIsRevealedOnceWhenNoPopupStandsInTheWay) {
   EXPECT_FALSE(Shown("LobbyUI", "Tabs/Items/BackLocked"));
   EXPECT_TRUE(Shown("LobbyUI", "Tabs/Shop/BackLocked"));  // its level is still to be won
 
-  // The reveal plays, asks for a tap, and the tap closes it.
-  StepSeconds(3.1f);
-  ASSERT_TRUE(Shown("UnlockUI", "Panel/Tap"));
-  PointerDown(*driver, {540, 960});
-  PointerUp(*driver, {540, 960});
-  StepSeconds(1);
-  EXPECT_FALSE(Visible("UnlockUI"));
+  // The reveal plays, asks for a tap, and the tap closes it. The heroes tab, which the same
+  // level opens, is revealed next, once the first reveal is gone.
+  for (const char* title : {"Items", "Heroes"}) {
+    ASSERT_TRUE(StepUntil([&] { return Visible("UnlockUI") && TextOf("UnlockUI", "Panel/Title") == title; }, 2));
+    StepSeconds(3.1f);
+    ASSERT_TRUE(Shown("UnlockUI", "Panel/Tap")) << title;
+    PointerDown(*driver, {540, 960});
+    PointerUp(*driver, {540, 960});
+    ASSERT_TRUE(StepUntil([&] { return !Visible("UnlockUI"); }, 1)) << title;
+  }
 
-  StepSeconds(1);
-  EXPECT_FALSE(Visible("UnlockUI"));  // shown once
+  StepSeconds(2);
+  EXPECT_FALSE(Visible("UnlockUI"));  // each shown once
   ASSERT_TRUE(Press("LobbyUI", "Tabs/Items"));
   StepSeconds(1);
   EXPECT_EQ(Page(), 2);

@@ -116,6 +116,12 @@ TEST_F(TutorialStepsTest, AStepWhoseTargetIsMissingLogsAndCompletesAtOnce) {
          return step;
        }},
       {"NoButtonSet", [this] { return AddStep<TutorialStep_ButtonClick>("NoButtonSet"); }},
+      {"LockedTab",  // the first level keeps it locked until its core upgrades are bought
+       [this] {
+         auto* step = AddStep<TutorialStep_ButtonClick>("LockedTab");
+         step->_button = engine::PathRef<TutorialButton>(kDefenceTab);
+         return step;
+       }},
       {"ClosedPopupsButton",
        [this] {
          auto* step = AddStep<TutorialStep_ButtonClick>("ClosedPopupsButton");
@@ -157,12 +163,13 @@ TEST_F(TutorialStepsTest, AStepWhoseTargetIsMissingLogsAndCompletesAtOnce) {
 
 TEST_F(TutorialStepsTest, AHighlightedButtonSwitchedOffLetsPressesThroughAndIsLiftedAgainWhenBack) {
   Boot();
+  // The first level opens its defence tab with these two done.
+  State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep", "SecondCoreUpgradeStep"};
   auto* step = AddStep<TutorialStep_ButtonClick>("Defence");
   step->_button = engine::PathRef<TutorialButton>(kDefenceTab);
   step->_isDarkBackground = true;
   UseOnly({step});
   Step();
-  Battle().tabButtons[1]->UpdateLock(false);
   TutorialButton& tab = *step->_button.get();
   EXPECT_TRUE(BackdropUp());
   EXPECT_TRUE(tab.WasSetTutorialOrder());
@@ -179,7 +186,7 @@ TEST_F(TutorialStepsTest, AHighlightedButtonSwitchedOffLetsPressesThroughAndIsLi
 
   ASSERT_TRUE(test::Press(*driver, kDefenceTab));
   Step();
-  EXPECT_EQ(Completed(), Names{"Defence"});
+  EXPECT_EQ(Completed(), (Names{"FirstCoreUpgradeStep", "SecondCoreUpgradeStep", "Defence"}));
   EXPECT_FALSE(BackdropUp());
   EXPECT_FALSE(tab._canvas->overrideSorting);
   EXPECT_FALSE(tab._hand->gameObject()->activeSelf());

@@ -1,6 +1,6 @@
 // The tutorial as a new player meets it in the real game: its popup and highlighted
-// buttons lead through the first battle, a restart resumes it, the skip ends it, and its
-// rules hold for steps built here beside the default ones.
+// buttons lead from the first battle through the lobby to the second, a restart resumes
+// it, and the skip ends it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "game/ui/battle/Ingame.h"
 #include "game/ui/battle/IngameTabs.h"
 #include "game/items/StatUpgrade.h"
-#include "game/shop/rewards/RewardRecord.h"
 #include "game/items/UIIngameStatUpgrades.h"
 #include "game/ui/shell/UIMain.h"
 #include "game/ui/tutorial/ShowTutorialInfoUI.h"
@@ -30,27 +29,31 @@ class TutorialTest : public TutorialFixture {
   bool TabUsable(int index) { return Battle().tabButtons[static_cast<size_t>(index)]->button->interactable; }
   std::string InfoText() { return TextOf("ShowTutorialInfoUI", "Panel/Text"); }
 
-  // Takes every level reward the battles opened, as the lobby's reward line hands them out:
-  // the first level's pays the first item.
-  void TakeLevelRewards() {
+  // What the game itself asks of the player beside the tutorial: a tap closes a tab's reveal,
+  // a reward popup is claimed, and once the tutorial has shown the reward line and holds
+  // nothing, its ready chests are taken.
+  void AnswerTheGame() {
+    if (Shown("UnlockUI", "Panel/Tap")) {
+      PointerDown(*driver, {540, 960});
+      PointerUp(*driver, {540, 960});
+    }
+    for (const char* popup : {"SubscribeRewardUI", "RewardUI"})
+      if (Pressable(popup, "Panel/Claim")) (void)Press(popup, "Panel/Claim");
+    if (!TutorialController::IsStepDone("RewardsStep") || TutorialController::IsStepRunning()) return;
     for (const LevelReward& reward : Gm().AllLevelRewards()) {
-      if (!reward.IsOpen(State()) || reward.IsTaken(State())) continue;
-      for (const TRewardData& record : reward.rewards) ApplyReward(record);
-      State().LevelsState.LevelReward_Taken.push_back(reward.id);
+      const std::string chest = "Pages/Content/Battle/RewardLine/Viewport/Content/" + reward.id + "/Ready";
+      if (Pressable("LobbyUI", chest) && Press("LobbyUI", chest)) return;
     }
   }
 
-  // Answers every step in the lobby, closing the tab reveals with a tap as they ask, until a
-  // battle starts; the name of the step each answer was for, in order.
+  // Answers every step in the lobby, and what the game asks beside them, until a battle
+  // starts; the name of the step each answer was for, in order.
   std::vector<std::string> PlayLobby() {
     std::vector<std::string> answered;
     while (!Gm().bc && !HasFailure()) {
       const bool pointed = StepUntil(
           [&] {
-            if (Shown("UnlockUI", "Panel/Tap")) {
-              PointerDown(*driver, {540, 960});
-              PointerUp(*driver, {540, 960});
-            }
+            AnswerTheGame();
             const std::vector<engine::Button*> buttons = Highlighted();
             return Gm().bc != nullptr ||
                    std::any_of(buttons.begin(), buttons.end(), [&](engine::Button* b) { return Reachable(b); });
@@ -82,7 +85,7 @@ class TutorialTest : public TutorialFixture {
   }
 };
 
-TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstBattleByTheHighlightedButtonsAlone) {
+TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstBattleToTheSecondByWhatTheTutorialShows) {
   BootAt(0);
   ASSERT_EQ(Running(), "BattleIntroStep");
   EXPECT_TRUE(Visible("ShowTutorialInfoUI"));
@@ -107,19 +110,24 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstBattleByTheHighlightedButtons
   EXPECT_EQ(Running(), "");
   ASSERT_TRUE(Press("RoundWin", "Tap"));
   ASSERT_TRUE(StepUntil([&] { return Visible("LobbyUI") && !Gm().Level; }, 2));
-  TakeLevelRewards();
 
-  // The lobby: the items tab is revealed (a tap closes the reveal), then the steps lead to a
-  // lasting upgrade, the item the battle gave, and the next battle.
+  // The lobby: the items and heroes tabs are revealed (a tap closes each reveal), then the
+  // steps lead to a lasting upgrade and to the reward line, whose chests pay the first item
+  // and a hero's parts, then to the item, the hero and the next battle.
   EXPECT_EQ(PlayLobby(), (std::vector<std::string>{"LobbyIntroStep", "LobbyUpgradeStep", "LobbyUpgradeStep",
-                                                   "LobbyUpgradeStep", "LobbyUpgradeStep", "FirstItemStep",
+                                                   "LobbyUpgradeStep", "LobbyUpgradeStep", "RewardsStep",
+                                                   "RewardsStep", "FirstItemStep",
                                                    "FirstItemStep", "FirstItemStep", "FirstItemStep",
-                                                   "NextBattleStep", "NextBattleStep", "NextBattleStep"}));
+                                                   "FirstHeroStep", "FirstHeroStep", "FirstHeroStep",
+                                                   "FirstHeroStep", "FirstHeroStep", "NextBattleStep",
+                                                   "NextBattleStep", "NextBattleStep"}));
   ASSERT_TRUE(StepUntil([&] { return Gm().bc != nullptr; }, 2));
   EXPECT_EQ(State().LevelsState.Level, 1);
   EXPECT_EQ(State().PlayerState.BuyStaticUpgradeCount, 1);
   ASSERT_EQ(State().PlayerState.ItemStates.size(), 1u);
   EXPECT_TRUE(State().PlayerState.ItemStates.front()->IsEquip);
+  EXPECT_EQ(State().PlayerState.OpenHeroes, std::vector<std::string>{"hero_gunner"});
+  EXPECT_EQ(Gm().CurrentChar()->id, "hero_gunner");  // the second battle is the new hero's
   EXPECT_TRUE(State().TutorialState.IsDone);
   // The second battle is the player's own: the tutorial points at nothing any more.
   StepSeconds(3);
