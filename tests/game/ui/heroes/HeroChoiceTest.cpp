@@ -37,8 +37,9 @@ class HeroChoiceTest : public LobbyFixture {
  protected:
   // The lobby past the level that opens the heroes tab, with `gunnerParts` Gunner parts, on
   // the heroes page.
-  void OpenHeroes(double gunnerParts) {
+  void OpenHeroes(double gunnerParts, const std::function<void()>& prepare = {}) {
     Boot();
+    if (prepare) prepare();
     State().LevelsState.Level = 5;
     for (int tab = 0; tab < 5; ++tab) State().UITabItemsState.GetOrCreateState("Tab" + std::to_string(tab)).IsOpenUIShowed = true;
     PlayerHolder::Instance();
@@ -100,6 +101,23 @@ TEST_F(HeroChoiceTest, TheListShowsEveryHeroInItsStateAndTheButtonsThatFitTheHer
   ASSERT_TRUE(Pick("hero_mage"));  // again: only the buttons are refreshed
   EXPECT_EQ(ShownActions(), (std::vector<std::string>{"Trial", "Buy"}));
   EXPECT_EQ(Current(), "hero_archer");
+}
+
+TEST_F(HeroChoiceTest, ALockedHeroShowsItsLabelAndNothingToDo) {
+  OpenHeroes(100, [] {
+    CharInfo& gunner = *GameManager::Settings()->CharacterInfos->infos[1];
+    gunner.isLocked = true;  // shown, not obtainable, although its parts are held
+  });
+  EXPECT_TRUE(IconShows("hero_gunner", "Locked"));
+  EXPECT_FALSE(IconShows("hero_gunner", "NotOpen"));
+  EXPECT_FALSE(IconShows("hero_gunner", "Tokens"));
+  EXPECT_FALSE(IconShows("hero_gunner", "Dot"));
+  EXPECT_FALSE(Page().NotificationVisible());
+  ASSERT_TRUE(Pick("hero_gunner"));
+  EXPECT_EQ(ShownActions(), std::vector<std::string>{"Locked"});
+  Page().OnButton_BuyCurrency();
+  EXPECT_TRUE(State().PlayerState.OpenHeroes.empty());
+  EXPECT_EQ(Wallet().GetValue("char_part_1"), 100);
 }
 
 TEST_F(HeroChoiceTest, TokensOpenAHeroOnceAndItsRedDotsLightUntilThen) {
