@@ -13,6 +13,11 @@ namespace {
 
 Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
 
+// Windows come and go while the test looks at them (a game closing, SDL's helper windows):
+// a request about one that has just gone fails with BadWindow, which Xlib's default handler
+// answers by ending the whole test process. Such a failure only means "not that window".
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 bool OwnedBy(Display* display, Window window, Atom pidAtom, pid_t pid) {
   Atom type = 0;
   int format = 0;
@@ -28,10 +33,15 @@ bool OwnedBy(Display* display, Window window, Atom pidAtom, pid_t pid) {
 
 }  // namespace
 
-OtherXClient::OtherXClient() : display_(XOpenDisplay(nullptr)) {}
+OtherXClient::OtherXClient() : display_(XOpenDisplay(nullptr)) {
+  if (display_ != nullptr) previousHandler_ = reinterpret_cast<void*>(XSetErrorHandler(IgnoreError));
+}
 
 OtherXClient::~OtherXClient() {
-  if (display_ != nullptr) XCloseDisplay(AsDisplay(display_));
+  if (display_ == nullptr) return;
+  XSync(AsDisplay(display_), False);
+  XSetErrorHandler(reinterpret_cast<XErrorHandler>(previousHandler_));
+  XCloseDisplay(AsDisplay(display_));
 }
 
 unsigned long OtherXClient::WindowOf(pid_t pid) {

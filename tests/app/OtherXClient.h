@@ -27,6 +27,7 @@ class OtherXClient {
 
  private:
   void* display_ = nullptr;
+  void* previousHandler_ = nullptr;  // the error handler before this client's
 };
 
 }  // namespace varnok::test
