@@ -16,6 +16,7 @@ class ItemInfoUI;
 class LobbyUI;
 class MergeItemsResultUI;
 class MergeItemsUI;
+class OfferWindow;
 class PerkChangeUI;
 class PlayerHolder;
 class PurchaseSettings;
@@ -56,6 +57,8 @@ class Facade {
   static MergeItemsUI* UIMergeItems();
   static MergeItemsResultUI* UIMergeItemsResult();
   static AllMergeItemsResultUI* UIAllMergeItemsResult();
+  // The first registered offer window. Defined with the shop.
+  static OfferWindow* OfferUI();
 };
 
 }  // namespace varnok

@@ -5,10 +5,15 @@
 #include "game/core/Facade.h"
 #include "game/core/PlayerHolder.h"
 #include "game/items/UpgradeManager.h"
+#include "game/items/ui/ItemInfoUI.h"
+#include "game/items/ui/MergeItemsResultUI.h"
+#include "game/items/ui/MergeItemsUI.h"
+#include "game/shop/offers/OfferWindow.h"
 #include "game/ui/battle/PerkChangeUI.h"
 #include "game/ui/lobby/LobbyUI.h"
 #include "game/ui/lobby/WaveWin.h"
 #include "game/ui/shell/UIMain.h"
+#include "game/ui/tutorial/ShowTutorialInfoUI.h"
 #include "tests/game/ui/lobby/LobbyFixture.h"
 
 namespace varnok::test {
@@ -22,11 +27,24 @@ TEST_F(FacadeTest, ShortcutsReachTheRegisteredScreensAndTheSharedServices) {
   EXPECT_EQ(Facade::UI(), UIMain::main());
   EXPECT_EQ(static_cast<UIComponent*>(Facade::UILobby()), Screen("LobbyUI"));
   EXPECT_TRUE(Visible("LobbyUI"));
-  EXPECT_EQ(static_cast<UIComponent*>(Facade::UIWaveWin()), Screen("WaveWin"));
-  EXPECT_EQ(static_cast<UIComponent*>(Facade::UIPerkChange()), Screen("PerkChangeUI"));
+  const struct {
+    const char* type;
+    UIComponent* screen;
+  } screens[] = {
+      {"WaveWin", Facade::UIWaveWin()},
+      {"PerkChangeUI", Facade::UIPerkChange()},
+      {"OfferWindow", Facade::OfferUI()},
+      {"ShowTutorialInfoUI", Facade::UIShowTutorialInfo()},
+      {"ItemInfoUI", Facade::UIItemInfo()},
+      {"MergeItemsUI", Facade::UIMergeItems()},
+      {"MergeItemsResultUI", Facade::UIMergeItemsResult()},
+      {"AllMergeItemsResultUI", Facade::UIAllMergeItemsResult()},
+  };
+  for (const auto& [type, screen] : screens) {
+    EXPECT_NE(screen, nullptr) << type;
+    EXPECT_EQ(screen, Screen(type)) << type;
+  }
   EXPECT_NE(Facade::UILobby(), nullptr);
-  EXPECT_NE(Facade::UIWaveWin(), nullptr);
-  EXPECT_NE(Facade::UIPerkChange(), nullptr);
   EXPECT_EQ(&Facade::Player(), &PlayerHolder::Instance());
   EXPECT_EQ(&Facade::UM(), &UpgradeManager::Instance());
 
@@ -38,6 +56,7 @@ TEST_F(FacadeTest, ShortcutsReachTheRegisteredScreensAndTheSharedServices) {
   driver.reset();
   EXPECT_EQ(Facade::UI(), nullptr);
   EXPECT_EQ(Facade::UILobby(), nullptr);
+  EXPECT_EQ(Facade::OfferUI(), nullptr);
 }
 
 }  // namespace
