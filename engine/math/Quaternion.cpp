@@ -42,12 +42,6 @@ float WrapDegrees(double degrees) {
 
 }  // namespace
 
-Quaternion Quaternion::normalized() const {
-  const float n = std::sqrt(Dot(*this, *this));
-  if (!(n > 1e-6f)) return identity();
-  return {x / n, y / n, z / n, w / n};
-}
-
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   const float hx = xDegrees * Mathf::Deg2Rad * 0.5f;
   const float hy = yDegrees * Mathf::Deg2Rad * 0.5f;
@@ -126,8 +120,10 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-  a = a.normalized();
-  b = b.normalized();
+  return SlerpUnitUnclamped(a.normalized(), b.normalized(), t);
+}
+
+Quaternion Quaternion::SlerpUnitUnclamped(Quaternion a, Quaternion b, float t) {
   float d = Dot(a, b);
   if (d < 0) {
     b = {-b.x, -b.y, -b.z, -b.w};

@@ -41,7 +41,12 @@ struct Quaternion {
   static constexpr Quaternion Inverse(Quaternion q) { return q.Inverse(); }
 
   // Unit length; the zero quaternion (and anything too short to normalise) gives identity.
-  Quaternion normalized() const;
+  // Inline: rotations are normalised several times a step in tight loops.
+  Quaternion normalized() const {
+    const float n = std::sqrt(Dot(*this, *this));
+    if (!(n > 1e-6f)) return identity();
+    return {x / n, y / n, z / n, w / n};
+  }
   static Quaternion Normalize(Quaternion q) { return q.normalized(); }
   static constexpr float Dot(Quaternion a, Quaternion b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
@@ -65,6 +70,9 @@ struct Quaternion {
   // Spherical interpolation on the shorter arc; Slerp clamps t to 0..1.
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+  // SlerpUnclamped of rotations already normalised (by normalized()), for a caller that
+  // keeps them normalised between steps: the same result without normalising them again.
+  static Quaternion SlerpUnitUnclamped(Quaternion a, Quaternion b, float t);
   // Normalised linear interpolation on the shorter arc, t clamped: cheaper, uneven speed.
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
   // Turns `from` towards `to` by at most maxDegrees, never past `to`.

@@ -53,6 +53,12 @@ class SimBattle::DelayedAction final : public ISimUpdate {
 SimBattle::~SimBattle() = default;
 
 void SimBattle::RemoveUpdate(ISimUpdate* object) {
+  // The running phase goes on over the list as it stood when the phase began: copy it
+  // before the first object leaves. (Objects only ever join at the end, past the count.)
+  if (updateCount_ > 0 && !updateCopied_) {
+    updateSnapshot_.assign(UpdateObjects.begin(), UpdateObjects.begin() + std::ptrdiff_t(updateCount_));
+    updateCopied_ = true;
+  }
   const auto found = std::find(UpdateObjects.begin(), UpdateObjects.end(), object);
   if (found != UpdateObjects.end()) UpdateObjects.erase(found);
 }
@@ -104,6 +110,7 @@ SimBattle::SimBattle(const SimLevel& level, const SimSetup& setup, int id, int s
   freeSlots_.reserve(capacity);
   for (int i = int(capacity) - 1; i >= 0; --i) freeSlots_.push_back(i);
   enemies_.reserve(capacity);
+  places_.reserve(capacity);
   // One shot per step at most, and each lives until it reaches its target; grown only
   // if a level keeps more in flight.
   bulletPool_.Prefill(kBulletsAloft);
@@ -296,11 +303,21 @@ void SimBattle::Step(float dt) {
   SpawnBoss();
   SpawnRegular();
   StepHero(dt);
-  for (int index : enemies_) StepEnemy(pool_[index], dt);
-  boundsDirty_ = true;
+  // The box around the crowd is taken on the way, where the positions are at hand anyway.
+  Bounds box = EmptyBounds();
+  for (size_t i = 0; i < enemies_.size(); ++i) {
+    StepEnemy(pool_[size_t(enemies_[i])], places_[i], dt);
+    box.Add(places_[i].Pos);
+  }
+  bounds_ = box;
+  boundsDirty_ = false;
 
-  updateSnapshot_.assign(UpdateObjects.begin(), UpdateObjects.end());
-  for (ISimUpdate* object : updateSnapshot_) object->SimUpdate(dt, *this);
+  // Over the list itself while nothing leaves it; RemoveUpdate switches to a copy. What
+  // joins during the phase lies past the count and first steps next time.
+  updateCount_ = UpdateObjects.size();
+  updateCopied_ = false;
+  for (size_t i = 0; i < updateCount_; ++i) (updateCopied_ ? updateSnapshot_[i] : UpdateObjects[i])->SimUpdate(dt, *this);
+  updateCount_ = 0;
   for (DelayedAction* action : finishedDelays_) freeDelays_.push_back(action);
   finishedDelays_.clear();
 }
@@ -312,17 +329,16 @@ const SimEnemy* SimBattle::Get(SimEnemyRef ref) const {
   return &enemy;
 }
 
-const SimBattle::Bounds& SimBattle::EnemyBounds() const {
-  if (!boundsDirty_) return bounds_;
+SimBattle::Bounds SimBattle::EmptyBounds() {
   constexpr float kHuge = std::numeric_limits<float>::max();
-  bounds_ = {{kHuge, kHuge, kHuge}, {-kHuge, -kHuge, -kHuge}};
-  for (int index : enemies_) {
-    const engine::Vector3 p = pool_[size_t(index)].Pos;
-    bounds_.min = {std::min(bounds_.min.x, p.x), std::min(bounds_.min.y, p.y), std::min(bounds_.min.z, p.z)};
-    bounds_.max = {std::max(bounds_.max.x, p.x), std::max(bounds_.max.y, p.y), std::max(bounds_.max.z, p.z)};
-  }
+  return {{kHuge, kHuge, kHuge}, {-kHuge, -kHuge, -kHuge}};
+}
+
+void SimBattle::RebuildBounds() const {
+  Bounds box = EmptyBounds();
+  for (const SimEnemyPlace& place : places_) box.Add(place.Pos);
+  bounds_ = box;
   boundsDirty_ = false;
-  return bounds_;
 }
 
 void SimBattle::SnapshotEnemies(std::vector<SimEnemyRef>& out) const {
@@ -388,7 +404,7 @@ void SimBattle::SpawnBoss() {
     enemy.number = bossCounter_++;
     enemy.IsBoss = true;
     enemy.entry = entryIndex;
-    enemies_.push_back(index);
+    AddLiving(index);
 
     ++bossSpawned_;
     if (entry.disableSpawn) ++preventSpawnCounter_;
@@ -444,7 +460,14 @@ void SimBattle::SpawnRegular() {
   enemy.spawner = point;
   spawnerHeld_[point] = 1;
   ++spawned_[entryIndex];
+  AddLiving(index);
+}
+
+void SimBattle::AddLiving(int index) {
+  SimEnemy& enemy = pool_[size_t(index)];
+  enemy.place = int(enemies_.size());
   enemies_.push_back(index);
+  places_.push_back({enemy.Pos, enemy.hp});
 }
 
 SimEnemyRef SimBattle::PlaceEnemy(const UnitData& unit, engine::Vector3 pos) {
@@ -459,7 +482,7 @@ SimEnemyRef SimBattle::PlaceEnemy(const UnitData& unit, engine::Vector3 pos) {
   enemy.moveSpeed = unit.moveSpeed;
   enemy.attackSpeed = unit.attackSpeed;
   enemy.number = enemyCounter_++;
-  enemies_.push_back(index);
+  AddLiving(index);
   return RefOf(index);
 }
 
@@ -491,7 +514,9 @@ void SimBattle::ProcessDamageHero(float damage, const SimEnemy& enemy) {
 }
 
 void SimBattle::SetEnemyHp(int index, float hp) {
-  pool_[index].hp = hp;
+  SimEnemy& enemy = pool_[size_t(index)];
+  enemy.hp = hp;
+  places_[size_t(enemy.place)].hp = hp;
   if (hp <= 0) OnEnemyDeath(index);
 }
 
@@ -512,7 +537,11 @@ void SimBattle::OnEnemyDeath(int index) {
     if (enemy.entry >= 0) --spawned_[enemy.entry];
     if (enemy.spawner >= 0) spawnerHeld_[enemy.spawner] = 0;
   }
-  enemies_.erase(std::find(enemies_.begin(), enemies_.end(), index));
+  const size_t place = size_t(enemy.place);
+  enemies_.erase(enemies_.begin() + std::ptrdiff_t(place));
+  places_.erase(places_.begin() + std::ptrdiff_t(place));
+  for (size_t i = place; i < enemies_.size(); ++i) pool_[size_t(enemies_[i])].place = int(i);
+  enemy.place = -1;
   enemy.inUse = false;
   ++enemy.generation;
   freeSlots_.push_back(index);
@@ -593,11 +622,17 @@ SimEnemyRef SimBattle::NearestInRange() const {
   const float range = hero_.CurrentStats.Range();
   SimEnemyRef best;
   float bestDist = std::numeric_limits<float>::infinity();
-  for (int index : enemies_) {
-    const float dist = engine::Vector3::Distance(hero_.Pos, pool_[index].Pos);
+  float bestSqr = bestDist;
+  for (size_t i = 0; i < places_.size(); ++i) {
+    // The square root only for one nearer than the best so far: the root never shrinks as
+    // the square grows, so no other can come out nearer.
+    const float sqr = (hero_.Pos - places_[i].Pos).sqrMagnitude();
+    if (!(sqr < bestSqr)) continue;
+    const float dist = std::sqrt(sqr);
     if (dist <= range && dist < bestDist) {
       bestDist = dist;
-      best = RefOf(index);
+      bestSqr = sqr;
+      best = RefOf(enemies_[i]);
     }
   }
   return best;
@@ -632,7 +667,7 @@ void SimBattle::StepHero(float dt) {
   }
 }
 
-void SimBattle::StepEnemy(SimEnemy& enemy, float dt) {
+void SimBattle::StepEnemy(SimEnemy& enemy, SimEnemyPlace& place, float dt) {
   if (!enemy.Alive()) return;
   const float dx = hero_.Pos.x - enemy.Pos.x;
   const float dz = hero_.Pos.z - enemy.Pos.z;
@@ -646,8 +681,14 @@ void SimBattle::StepEnemy(SimEnemy& enemy, float dt) {
     return;
   }
   const float length = std::sqrt(sqr);
-  enemy.Pos.x += dx / length * enemy.moveSpeed * dt;
-  enemy.Pos.z += dz / length * enemy.moveSpeed * dt;
+  const float x = enemy.Pos.x + dx / length * enemy.moveSpeed * dt;
+  const float z = enemy.Pos.z + dz / length * enemy.moveSpeed * dt;
+  // Written by component: copying the whole position back right after would wait for
+  // these stores to land.
+  enemy.Pos.x = x;
+  enemy.Pos.z = z;
+  place.Pos.x = x;
+  place.Pos.z = z;
 }
 
 void SimHeroProjectile::SimUpdate(float dt, SimBattle& battle) { battle.StepBullet(*this, dt); }

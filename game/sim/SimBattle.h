@@ -8,6 +8,7 @@
 // A step: the clock (unless a boss stops it), boss and regular spawns, the hero, every
 // enemy, then a snapshot of the update list: the hero's bullets, the perk twins, their
 // projectiles and the delayed actions, in the order they joined it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -150,6 +151,9 @@ class SimBattle {
   float Timer() const { return timer_; }
   RandomFast& RandomGen() { return random_; }
   std::span<const int> Enemy() const { return enemies_; }
+  // Where each enemy of Enemy() stands and its health, at the same places: what scans
+  // over the crowd read.
+  std::span<const SimEnemyPlace> EnemyPlaces() const { return places_; }
   const SimEnemy* Get(SimEnemyRef ref) const;
   SimEnemyRef RefOf(int index) const { return {index, pool_[index].generation}; }
   // A living or dead slot by the index Enemy() lists.
@@ -165,13 +169,22 @@ class SimBattle {
   struct Bounds {
     engine::Vector3 min;
     engine::Vector3 max;
-    // True when no enemy can be within `reach` of `point` on all three axes.
+    void Add(engine::Vector3 p) {
+      min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+      max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+    // True when every enemy is farther than `reach` from `point` along some axis, and so
+    // farther than `reach` by Vector3::Distance too: the offsets are taken as the distance
+    // takes them, and a rounded distance is never below the offset along one axis.
     bool FarFrom(engine::Vector3 point, float reach) const {
-      return point.x < min.x - reach || point.x > max.x + reach || point.y < min.y - reach ||
-             point.y > max.y + reach || point.z < min.z - reach || point.z > max.z + reach;
+      return point.x - max.x > reach || min.x - point.x > reach || point.y - max.y > reach ||
+             min.y - point.y > reach || point.z - max.z > reach || min.z - point.z > reach;
     }
   };
-  const Bounds& EnemyBounds() const;
+  const Bounds& EnemyBounds() const {
+    if (boundsDirty_) RebuildBounds();
+    return bounds_;
+  }
   // How many enemies can live at once: twins size their scratch lists with it, so the
   // lists never grow during a step.
   size_t EnemyCapacity() const { return pool_.size(); }
@@ -180,13 +193,14 @@ class SimBattle {
   void SnapshotEnemies(std::vector<SimEnemyRef>& out) const;
   // Deals `damage` to every living enemy whose position satisfies inReach(position), in
   // spawn order; `scratch` holds the snapshot. The blast of every simulated explosion.
+  // Nobody moves while it deals damage, so reach is judged once, as the snapshot is taken.
   template <class InReach>
   void DamageWhere(InReach&& inReach, float damage, std::vector<SimEnemyRef>& scratch) {
-    SnapshotEnemies(scratch);
-    for (const SimEnemyRef ref : scratch) {
-      const SimEnemy* enemy = Get(ref);
-      if (enemy != nullptr && enemy->Alive() && inReach(enemy->Pos)) ProcessDamageEnemy(ref, damage);
-    }
+    scratch.clear();
+    for (size_t i = 0; i < places_.size(); ++i)
+      if (places_[i].Alive() && inReach(places_[i].Pos)) scratch.push_back(RefOf(enemies_[i]));
+    for (const SimEnemyRef ref : scratch)
+      if (IsAlive(ref)) ProcessDamageEnemy(ref, damage);
   }
   // Hero bullets in the update list, on their way to a target.
   size_t BulletsInFlight() const { return bulletPool_.InUse(); }
@@ -237,12 +251,16 @@ class SimBattle {
   // bosses and wave enemies alike.
   void FillEnemy(SimEnemy& enemy, const UnitData& unit, int point, float statMult) const;
   void SetEnemyHp(int index, float hp);
+  // The slot joins the end of the living list.
+  void AddLiving(int index);
   void OnEnemyDeath(int index);
   void StepHero(float dt);
-  void StepEnemy(SimEnemy& enemy, float dt);
+  void StepEnemy(SimEnemy& enemy, SimEnemyPlace& place, float dt);
   friend struct SimHeroProjectile;
   void StepBullet(SimHeroProjectile& bullet, float dt);
   SimEnemyRef NearestInRange() const;
+  void RebuildBounds() const;
+  static Bounds EmptyBounds();
   static size_t StatIndex(StatType type) { return static_cast<size_t>(type) - 1; }
 
   class DelayedAction;
@@ -273,6 +291,7 @@ class SimBattle {
   std::vector<SimEnemy> pool_;
   std::vector<int> freeSlots_;
   std::vector<int> enemies_;  // living enemies, in spawn order
+  std::vector<SimEnemyPlace> places_;  // theirs, at the same places
   SimPool<SimHeroProjectile> bulletPool_;
 
   // Per-battle copy of the level's clocks and counters.
@@ -285,7 +304,11 @@ class SimBattle {
   std::array<int, kStatTypeCount> startLevel_{};
   std::vector<CurrentUpgrade> currentUpgrades_;  // the unlocked rows, in row order
   std::vector<SimUpgradeRecord> heroUpgrades_;
+  // The update phase steps the list itself until something leaves it; only then is the
+  // list as it stood at the start copied here, and the phase goes on over the copy.
   std::vector<ISimUpdate*> updateSnapshot_;
+  size_t updateCount_ = 0;       // objects the running phase steps; 0 outside it
+  bool updateCopied_ = false;    // the running phase steps updateSnapshot_
   std::vector<std::shared_ptr<APerk>> currentPerks_;
   std::vector<int> offerCandidates_;
   std::vector<float> offerWeights_;
@@ -297,7 +320,7 @@ class SimBattle {
   std::vector<DelayedAction*> finishedDelays_;  // reusable once the update phase ends
 
   mutable Bounds bounds_;
-  mutable bool boundsDirty_ = true;  // set whenever an enemy moves or comes
+  mutable bool boundsDirty_ = true;  // set whenever an enemy comes outside the enemies' step
   float timer_ = 0;
   int bossSpawned_ = 0;
   int bossCounter_ = 0;

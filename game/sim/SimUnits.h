@@ -37,8 +37,19 @@ struct SimEnemy {
   int spawner = -1;     // regular enemies only: the spawn point it holds while alive
   uint32_t generation = 0;
   bool inUse = false;
+  int place = -1;       // while alive: its place in the battle's living list
 
   bool Alive() const { return inUse && hp > 0; }
+};
+
+// Where a living enemy stands and how much health it has, in one dense list in the order
+// of the living list: the scans over the crowd (the nearest, anyone in reach, the box
+// around them) read it in line instead of hopping through the slots.
+struct SimEnemyPlace {
+  engine::Vector3 Pos;
+  float hp = 0;
+
+  bool Alive() const { return hp > 0; }
 };
 
 struct SimHero {

@@ -54,11 +54,10 @@ void Perk_Drone::SimDrone::SimUpdate(float dt, SimBattle& battle) {
     return;
   }
   // Nearest to the hero, not to the drone: the drones guard the tower.
-  const std::span<const int> enemies = battle.Enemy();
   const auto pick = DroneRules::NearestIndex(
-      enemies, [&battle](int index) { return battle.EnemyAt(index).Pos; }, battle.Hero().Pos,
-      [this, &battle, &p](int index) { return engine::Vector3::Distance(Pos, battle.EnemyAt(index).Pos) <= p.damageRad; });
-  if (pick >= 0) target = battle.RefOf(enemies[static_cast<size_t>(pick)]);
+      battle.EnemyPlaces(), [](const SimEnemyPlace& enemy) { return enemy.Pos; }, battle.Hero().Pos,
+      [this, &p](const SimEnemyPlace& enemy) { return engine::Vector3::Distance(Pos, enemy.Pos) <= p.damageRad; });
+  if (pick >= 0) target = battle.RefOf(battle.Enemy()[static_cast<size_t>(pick)]);
 }
 
 }  // namespace varnok

@@ -43,7 +43,8 @@ void Perk_Grenade::SimGrenadeContoller::SimUpdate(float dt, SimBattle& battle) {
 engine::Vector3 Perk_Grenade::SimGrenadeContoller::AimPoint(SimBattle& battle) {
   const std::span<const int> enemies = battle.Enemy();
   const engine::Vector3 from = battle.Hero().Pos;
-  auto distance = [&](int i) { return (battle.EnemyAt(enemies[size_t(i)]).Pos - from).sqrMagnitude(); };
+  const std::span<const SimEnemyPlace> places = battle.EnemyPlaces();
+  auto distance = [&](int i) { return (places[size_t(i)].Pos - from).sqrMagnitude(); };
   auto aimed = [&](int i) { return aimedBy_[size_t(enemies[size_t(i)])] == volley_; };
   const int pick = GrenadeRules::PickAim(int(enemies.size()), distance, aimed, battle.RandomGen());
   if (pick < 0) {

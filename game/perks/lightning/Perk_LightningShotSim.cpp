@@ -43,10 +43,12 @@ bool LightningTwin::SimTryGetTarget(SimBattle& battle, SimEnemyRef& target) {
   const float reach = perk_->StrikeRange(hero.CurrentStats.Range());
   candidates_.clear();
   int order = 0;
-  for (const int index : battle.Enemy()) {
-    const SimEnemy& enemy = battle.EnemyAt(index);
+  const std::span<const int> living = battle.Enemy();
+  const std::span<const SimEnemyPlace> places = battle.EnemyPlaces();
+  for (size_t i = 0; i < places.size(); ++i) {
+    const SimEnemyPlace& enemy = places[i];
     if (!enemy.Alive() || engine::Vector3::Distance(enemy.Pos, hero.Pos) > reach) continue;
-    candidates_.push_back({(enemy.Pos - hero.Pos).sqrMagnitude(), order++, battle.RefOf(index)});
+    candidates_.push_back({(enemy.Pos - hero.Pos).sqrMagnitude(), order++, battle.RefOf(living[i])});
   }
   // std::sort with the spawn order as tie-break: the live perk's stable order, without the
   // buffer a stable sort would allocate.

@@ -26,6 +26,18 @@ inline bool InReach(engine::Vector3 mine, engine::Vector3 position, float radius
   return engine::Vector3::Distance(mine, position) <= radius;
 }
 
+// True when some element of `units` (each with a `Pos`) lies within `radius` of `mine`
+// along all three axes: InReach can hold for none of the others. One pass without a
+// branch per unit, which the compiler can run several units at a time.
+template <class R>
+bool AnyNearOnEveryAxis(engine::Vector3 mine, const R& units, float radius) {
+  bool near = false;
+  for (const auto& unit : units)
+    near |= (std::fabs(mine.x - unit.Pos.x) <= radius) & (std::fabs(mine.y - unit.Pos.y) <= radius) &
+            (std::fabs(mine.z - unit.Pos.z) <= radius);
+  return near;
+}
+
 // An armed mine waiting: the first of its life running out and an enemy in reach sets it
 // off. Whichever comes first, and also when both come in the same step, it goes off once.
 struct MineWatch {

@@ -40,10 +40,11 @@ void Perk_Mine::SimMineController::SimUpdate(float dt, SimBattle& battle) {
 bool Perk_Mine::SimMine::EnemyInReach(const SimBattle& battle) const {
   // Mines mostly lie away from the crowd: one box test spares the walk over every enemy.
   if (battle.EnemyBounds().FarFrom(Pos, perkData->expRadius)) return false;
-  const std::span<const int> enemies = battle.Enemy();
-  return std::any_of(enemies.begin(), enemies.end(), [&](int index) {
-    const SimEnemy& enemy = battle.EnemyAt(index);
-    return enemy.Alive() && MineRules::InReach(Pos, enemy.Pos, perkData->expRadius);
+  const std::span<const SimEnemyPlace> enemies = battle.EnemyPlaces();
+  const float radius = perkData->expRadius;
+  if (!MineRules::AnyNearOnEveryAxis(Pos, enemies, radius)) return false;
+  return std::any_of(enemies.begin(), enemies.end(), [&](const SimEnemyPlace& enemy) {
+    return enemy.Alive() && MineRules::InReach(Pos, enemy.Pos, radius);
   });
 }
 

@@ -89,13 +89,14 @@ void SimController::SimUpdate(float dt, SimBattle& battle) {
   const Perk_DroneSuper& p = *perk;
   const float heroRange = battle.Hero().CurrentStats.Range();
   const std::span<const int> enemies = battle.Enemy();
-  auto positionOf = [&battle](int index) { return battle.EnemyAt(index).Pos; };
+  const std::span<const SimEnemyPlace> places = battle.EnemyPlaces();
+  auto positionOf = [](const SimEnemyPlace& enemy) { return enemy.Pos; };
 
   // The hunt: the enemy nearest to the drone within the circle around the centre.
   if (target.Empty()) {
     const float circle = p.maxRadius * heroRange;
-    const auto pick = DroneRules::NearestIndex(enemies, positionOf, Pos, [&](int index) {
-      return SuperDroneRules::IsEnemyInCircle(battle.EnemyAt(index).Pos, circle);
+    const auto pick = DroneRules::NearestIndex(places, positionOf, Pos, [&](const SimEnemyPlace& enemy) {
+      return SuperDroneRules::IsEnemyInCircle(enemy.Pos, circle);
     });
     if (pick >= 0) target = battle.RefOf(enemies[static_cast<size_t>(pick)]);
   } else if (!battle.IsAlive(target)) {
@@ -125,8 +126,8 @@ void SimController::SimUpdate(float dt, SimBattle& battle) {
       target = {};
     }
   } else {
-    const auto pick = DroneRules::NearestIndex(enemies, positionOf, battle.Hero().Pos, [&](int index) {
-      return engine::Vector3::Distance(Pos, battle.EnemyAt(index).Pos) <= p.damageRad;
+    const auto pick = DroneRules::NearestIndex(places, positionOf, battle.Hero().Pos, [&](const SimEnemyPlace& enemy) {
+      return engine::Vector3::Distance(Pos, enemy.Pos) <= p.damageRad;
     });
     if (pick >= 0) target = battle.RefOf(enemies[static_cast<size_t>(pick)]);
   }

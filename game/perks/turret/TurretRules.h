@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -94,13 +95,21 @@ template <class PositionOf, class AliveOf>
 int NearestWithin(int count, PositionOf&& positionOf, AliveOf&& aliveOf, engine::Vector3 from, float reach) {
   int best = -1;
   float bestDistance = 0;
+  float bestSquare = 0;
   for (int i = 0; i < count; ++i) {
     if (!aliveOf(i)) continue;
-    const float d = engine::Vector3::Distance(from, positionOf(i));
+    // Two tests spare most square roots without changing the pick: a rounded distance is
+    // never below the offset along one axis, and never shrinks as its square grows.
+    const engine::Vector3 offset = from - positionOf(i);
+    if (std::fabs(offset.x) > reach || std::fabs(offset.y) > reach || std::fabs(offset.z) > reach) continue;
+    const float square = offset.sqrMagnitude();
+    if (best >= 0 && !(square < bestSquare)) continue;
+    const float d = std::sqrt(square);
     if (d > reach) continue;
     if (best < 0 || d < bestDistance) {
       best = i;
       bestDistance = d;
+      bestSquare = square;
     }
   }
   return best;
@@ -116,15 +125,68 @@ inline engine::Quaternion Turn(engine::Quaternion rotation, engine::Quaternion l
   return engine::Quaternion::Slerp(rotation, look, fraction);
 }
 
+// The cosine the firing test starts from: min(|dot|, 1) of two rotations as normalized()
+// left them.
+inline float AimCosine(engine::Quaternion unitA, engine::Quaternion unitB) {
+  return std::fmin(std::fabs(engine::Quaternion::Dot(unitA, unitB)), 1.0f);
+}
+// The angle in degrees of that cosine: 0 above 0.999999, else 2 × acos of it.
+inline float AngleOfAimCosine(float d) {
+  if (d > 0.999999f) return 0;
+  return 2.0f * std::acos(d) * 57.29578f;
+}
+
 // The angle in degrees the firing test reads between two rotations: 0 when
 // min(|dot|, 1) > 0.999999, else 2 × acos of it. The all-zero rotation counts as identity.
 inline float AimAngle(engine::Quaternion a, engine::Quaternion b) {
   if (a.IsZero()) a = engine::Quaternion::identity();
   if (b.IsZero()) b = engine::Quaternion::identity();
-  const float d = std::fmin(std::fabs(engine::Quaternion::Dot(a.normalized(), b.normalized())), 1.0f);
-  if (d > 0.999999f) return 0;
-  return 2.0f * std::acos(d) * 57.29578f;
+  return AngleOfAimCosine(AimCosine(a.normalized(), b.normalized()));
 }
+
+// The firing test, AngleOfAimCosine(d) < fireAngle, read off the cosine d. The angle falls
+// as the cosine grows, so away from the cosine of half the fire angle the cosine alone
+// decides: 1e-4 off it the angle is a hundredth of a degree off the fire angle, a
+// thousand times what rounding the angle can move it. Only nearer does it take the arc
+// cosine, as the angle itself would.
+class AimCone {
+ public:
+  AimCone() = default;  // a fire angle of 0: never within
+  explicit AimCone(float fireAngle)
+      : fireAngle_(fireAngle), cut_(std::cos(static_cast<double>(fireAngle) / (2.0 * double(57.29578f)))) {}
+
+  float FireAngle() const { return fireAngle_; }
+  bool Within(float d) const {
+    if (d > 0.999999f) return 0 < fireAngle_;
+    // The angle is above 0 here and at most 180: beyond these the answer is fixed.
+    if (!(fireAngle_ > 0)) return false;
+    if (fireAngle_ > 181) return true;
+    if (d > cut_ + kMargin) return true;
+    if (d < cut_ - kMargin) return false;
+    return AngleOfAimCosine(d) < fireAngle_;
+  }
+
+ private:
+  static constexpr double kMargin = 1e-4;
+  float fireAngle_ = 0;
+  double cut_ = 1;  // cos(fireAngle / 2), in the angle's own degree factor
+};
+
+// One step of turning toward `unitLook` and the firing test after it, sharing each
+// normalisation between the two: Turn(rotation, look, fraction) and
+// AimAngle(look, turned) < cone's angle, from `unitRotation` (rotation, the all-zero one
+// read as identity, normalised) and `unitLook` (look normalised). `unitTurned` is the turn
+// normalised, which is unitRotation for the next step when the turn is kept as it is.
+struct TurnAndAim {
+  engine::Quaternion turned;
+  engine::Quaternion unitTurned;
+  bool aimed = false;
+
+  TurnAndAim(engine::Quaternion unitRotation, engine::Quaternion unitLook, float fraction, const AimCone& cone)
+      : turned(engine::Quaternion::SlerpUnitUnclamped(unitRotation, unitLook, engine::Mathf::Clamp01(fraction))),
+        unitTurned(turned.normalized()),
+        aimed(cone.Within(AimCosine(unitLook, unitTurned))) {}
+};
 
 // --- Firing ---------------------------------------------------------------------------------
 
@@ -135,8 +197,10 @@ struct Gun {
 
   void Reset() { shootTimer = 0; }
   // One step with the aim `angle` degrees off; true when a shot is fired in it.
-  bool Step(float dt, float angle, const GunTuning& tuning) {
-    if (!(angle < tuning.fireAngle)) {
+  bool Step(float dt, float angle, const GunTuning& tuning) { return StepAimed(dt, angle < tuning.fireAngle, tuning); }
+  // The same with the firing test already made: `aimed`, the aim within fireAngle.
+  bool StepAimed(float dt, bool aimed, const GunTuning& tuning) {
+    if (!aimed) {
       shootTimer = 0;
       return false;
     }
