@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -24,13 +23,11 @@
 #include "engine/physics/Layers.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/templates/Template.h"
 #include "game/battle/units/BattleController.h"
 #include "game/battle/units/Enemy.h"
+#include "game/GameModule.h"
 #include "game/battle/units/Projectile.h"
-#include "game/battle/units/UnitTypes.h"
-#include "game/core/CoreTypes.h"
 
 namespace {
 
@@ -43,10 +40,7 @@ engine::AssetDatabase& UnitAssets() {
   static engine::AssetDatabase assets;
   static bool loaded = false;
   if (!loaded) {
-    engine::RegisterEngineTypes();
-    engine::RegisterRenderTypes();
-    RegisterCoreTypes();
-    RegisterBattleUnitTypes();
+    RegisterGameTypes();  // the hero's templates use the aim controller of the road types too
     std::vector<std::pair<std::string, std::string>> files;
     const std::filesystem::path root = std::filesystem::path(VARNOK_ASSETS_DIR) / "units";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -127,6 +121,6 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["heroDamage"] = battle.bc->DamageStat["hero"];
 }
 
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kFramesPerRun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

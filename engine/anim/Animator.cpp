@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -20,25 +21,44 @@ constexpr double kMaxLoopsPerStep = 256;
 }  // namespace
 
 void Animator::SetController(AnimatorController controller) {
-  controller_ = std::move(controller);
+  own_ = std::make_shared<AnimatorController>(std::move(controller));
+  controller_ = own_;
+  clipState_ = -1;
   current_ = -1;
   EnsureState();
 }
 
-void Animator::AddClip(AnimationClip clip) { controller_.clips.push_back(std::move(clip)); }
+AnimatorController& Animator::OwnController() {
+  if (!own_) {
+    own_ = std::make_shared<AnimatorController>(*controller_);
+    controller_ = own_;
+  }
+  clipState_ = -1;
+  return *own_;
+}
+
+const AnimationClip* Animator::CurrentClip() {
+  if (clipState_ != current_) {
+    clip_ = controller_->FindClip(controller_->states[current_].clip);
+    clipState_ = current_;
+  }
+  return clip_;
+}
+
+void Animator::AddClip(AnimationClip clip) { OwnController().clips.push_back(std::move(clip)); }
 
 void Animator::AddState(std::string name, std::string clip, std::string exitState) {
-  controller_.states.push_back(AnimatorState{std::move(name), std::move(clip), 1.0f, std::move(exitState)});
+  OwnController().states.push_back(AnimatorState{std::move(name), std::move(clip), 1.0f, std::move(exitState)});
   EnsureState();
 }
 
 void Animator::AddTransition(std::string from, std::string trigger, std::string to) {
-  controller_.transitions.push_back(AnimatorTransition{std::move(from), std::move(trigger), std::move(to)});
+  OwnController().transitions.push_back(AnimatorTransition{std::move(from), std::move(trigger), std::move(to)});
 }
 
 void Animator::SetDefaultState(std::string name) {
   const int previous = DefaultStateIndex();
-  controller_.defaultState = std::move(name);
+  OwnController().defaultState = std::move(name);
   // Before the first step the default is still being chosen, not left; a state entered
   // by Play stays.
   if (fresh_ && time_ == 0 && current_ == previous) Enter(DefaultStateIndex());
@@ -69,30 +89,30 @@ int Animator::GetInteger(const std::string& name) const {
 const std::string& Animator::currentStateName() const {
   static const std::string kNone;
   const int index = current_ >= 0 ? current_ : DefaultStateIndex();
-  return index >= 0 ? controller_.states[index].name : kNone;
+  return index >= 0 ? controller_->states[index].name : kNone;
 }
 
 float Animator::normalizedTime() const {
   if (current_ < 0) return 0;
-  const AnimationClip* clip = controller_.FindClip(controller_.states[current_].clip);
+  const AnimationClip* clip = controller_->FindClip(controller_->states[current_].clip);
   if (clip == nullptr || !(clip->length > 0)) return 1;
   return static_cast<float>(time_ / clip->length);
 }
 
 int Animator::StateIndex(const std::string& name) const {
-  for (size_t i = 0; i < controller_.states.size(); ++i)
-    if (controller_.states[i].name == name) return static_cast<int>(i);
+  for (size_t i = 0; i < controller_->states.size(); ++i)
+    if (controller_->states[i].name == name) return static_cast<int>(i);
   return -1;
 }
 
 int Animator::DefaultStateIndex() const {
-  if (controller_.states.empty()) return -1;
-  const int named = StateIndex(controller_.defaultState);
+  if (controller_->states.empty()) return -1;
+  const int named = StateIndex(controller_->defaultState);
   return named >= 0 ? named : 0;
 }
 
 void Animator::EnsureState() {
-  if (current_ < 0 || current_ >= static_cast<int>(controller_.states.size())) Enter(DefaultStateIndex());
+  if (current_ < 0 || current_ >= static_cast<int>(controller_->states.size())) Enter(DefaultStateIndex());
 }
 
 void Animator::Enter(int stateIndex) {
@@ -103,20 +123,43 @@ void Animator::Enter(int stateIndex) {
 }
 
 void Animator::Awake() {
-  if (controllerAsset) SetController(*controllerAsset);
+  if (!controllerAsset) return;
+  own_.reset();
+  controller_ = controllerAsset;
+  clipState_ = -1;
+  current_ = -1;
+  EnsureState();
 }
 
 void Animator::Update() {
+  RefreshIKClients();
   EnsureState();
   if (current_ < 0) return;
   TakeTriggerTransition();
   Advance(static_cast<double>(Time::deltaTime()) * speed);
 }
 
+void Animator::RefreshIKClients() {
+  // Found again only when the object's components change: most animators have no client,
+  // and a crowd's worth of searches every frame is a frame's worth of casts. With no
+  // client the animator has nothing to do late in the frame and leaves that pass until
+  // one comes.
+  if (ikEpoch_ == gameObject()->componentsEpoch()) return;
+  ikEpoch_ = gameObject()->componentsEpoch();
+  ikClients_ = gameObject()->GetComponents<AnimatorIKClient>();
+  if (ikClients_.empty())
+    gameObject()->scene().LeavePass(this, Scene::kLateUpdatePass);
+  else
+    gameObject()->scene().JoinPass(this, Scene::kLateUpdatePass);
+}
+
 void Animator::LateUpdate() {
   // After every Update, so the goals follow what moved this frame.
-  // Gathered first: a client may add components to the object.
-  for (AnimatorIKClient* client : gameObject()->GetComponents<AnimatorIKClient>()) {
+  RefreshIKClients();
+  if (ikClients_.empty()) return;
+  // A copy: a client may add components to the object.
+  const std::vector<AnimatorIKClient*> clients = ikClients_;
+  for (AnimatorIKClient* client : clients) {
     auto* owner = dynamic_cast<Component*>(client);
     if (owner == nullptr || !owner->isActiveAndEnabled()) continue;
     SafeCall([owner] { return owner->DebugPath() + " OnAnimatorIK"; }, [client] { client->OnAnimatorIK(0); });
@@ -124,10 +167,12 @@ void Animator::LateUpdate() {
 }
 
 bool Animator::TakeTriggerTransition() {
+  // With no trigger set no transition can be taken: most frames of most animators.
+  if (triggers_.empty()) return false;
   // Transitions from any state win over those of the current one, each in the order added.
-  const std::string& here = controller_.states[current_].name;
+  const std::string& here = controller_->states[current_].name;
   for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimatorTransition& t : controller_.transitions) {
+    for (const AnimatorTransition& t : controller_->transitions) {
       const bool fromAny = t.from == AnimatorController::kAnyState;
       if (fromAny != (pass == 0) || (!fromAny && t.from != here)) continue;
       if (!IsTriggerSet(t.trigger)) continue;
@@ -143,11 +188,11 @@ bool Animator::TakeTriggerTransition() {
 
 void Animator::Advance(double seconds) {
   for (int hop = 0; hop < kMaxStateHops && seconds > 0 && current_ >= 0; ++hop) {
-    const AnimatorState& state = controller_.states[current_];
+    const AnimatorState& state = controller_->states[current_];
     const double rate = state.speed;
     if (!(rate > 0)) return;
     static const AnimationClip kInstant{"", 0, false, {}};
-    const AnimationClip* found = controller_.FindClip(state.clip);
+    const AnimationClip* found = CurrentClip();
     const AnimationClip& clip = found ? *found : kInstant;
     const double length = std::max(0.0f, clip.length);
     const bool looping = clip.loop && length > 0;

@@ -38,7 +38,7 @@ class Animator : public Component {
 
   // Replaces the description and enters its default state.
   void SetController(AnimatorController controller);
-  const AnimatorController& controller() const { return controller_; }
+  const AnimatorController& controller() const { return *controller_; }
 
   // Builders on the owned description, for animators made in code.
   void AddClip(AnimationClip clip);
@@ -50,7 +50,7 @@ class Animator : public Component {
 
   // Enters `state` at once, from the start of its clip; an unknown name logs and changes nothing.
   void Play(const std::string& state);
-  bool HasState(const std::string& state) const { return controller_.FindState(state) != nullptr; }
+  bool HasState(const std::string& state) const { return controller_->FindState(state) != nullptr; }
 
   // A trigger stays set until a transition uses it or it is reset.
   void SetTrigger(const std::string& name) { triggers_.insert(name); }
@@ -105,6 +105,8 @@ class Animator : public Component {
   IKGoal& Goal(AvatarIKGoal goal) { return ikGoals_[static_cast<size_t>(goal) & 3]; }
   const IKGoal& Goal(AvatarIKGoal goal) const { return ikGoals_[static_cast<size_t>(goal) & 3]; }
 
+  // Reads the IK clients again when the object's components changed.
+  void RefreshIKClients();
   void EnsureState();
   void Enter(int stateIndex);
   bool TakeTriggerTransition();
@@ -115,8 +117,21 @@ class Animator : public Component {
   bool SendEvent(const std::string& name);
   int StateIndex(const std::string& name) const;
   int DefaultStateIndex() const;
+  // The description to change, this animator's own: a shared one is copied first.
+  AnimatorController& OwnController();
+  // The current state's clip; null for none (an instant clip).
+  const AnimationClip* CurrentClip();
 
-  AnimatorController controller_;
+  // Shared with the template's asset until a builder changes it: every unit of a kind reads
+  // one description, which stays in the cache however many of them there are.
+  std::shared_ptr<AnimatorController> own_ = std::make_shared<AnimatorController>();  // null while shared
+  std::shared_ptr<const AnimatorController> controller_ = own_;
+  // The current state's clip, found once per state entry rather than by name every frame.
+  const AnimationClip* clip_ = nullptr;
+  int clipState_ = -1;  // the state clip_ belongs to; -1: not looked up
+  // The IK clients on the object, as found when its components were last counted.
+  std::vector<AnimatorIKClient*> ikClients_;
+  uint64_t ikEpoch_ = ~uint64_t{0};
   int current_ = -1;
   double time_ = 0;
   bool fresh_ = true;      // entered and not yet advanced

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SafeCall.h"
 #include "engine/log/Log.h"
 
@@ -21,7 +22,17 @@ Component::~Component() {
   }
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+// The base hooks run only for components that do not override them: such a component
+// has nothing to do in that pass and leaves it.
+void Component::Update() {
+  if (gameObject_) gameObject_->scene().LeavePass(this, Scene::kUpdatePass);
+}
+void Component::LateUpdate() {
+  if (gameObject_) gameObject_->scene().LeavePass(this, Scene::kLateUpdatePass);
+}
+void Component::FixedUpdate() {
+  if (gameObject_) gameObject_->scene().LeavePass(this, Scene::kFixedUpdatePass);
+}
 
 const std::string& Component::name() const {
   static const std::string kEmpty;
@@ -39,6 +50,7 @@ void Component::SetEnabled(bool value) {
   if (value && !enabledCalled_) {
     enabledCalled_ = true;
     SafeCall([&] { return DebugPath(); }, [&] { OnEnable(); });
+    if (enabled_ && gameObject_->activeInHierarchy()) gameObject_->scene().UnparkStart(this);
   } else if (!value && enabledCalled_) {
     enabledCalled_ = false;
     SafeCall([&] { return DebugPath(); }, [&] { OnDisable(); });

@@ -22,7 +22,9 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  // Kept from the object at attachment: an object's transform never changes, and units ask
+  // for theirs many times a frame.
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
 
   // A disabled component gets no Update and no Start; its routines keep running.
@@ -31,14 +33,16 @@ class Component : public Object {
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
-  // Lifecycle hooks.
+  // Lifecycle hooks. A component that does not override Update, LateUpdate or
+  // FixedUpdate leaves that pass of the frame the first time it is called, so a scene of
+  // many components pays each pass only for those that have something to do in it.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -70,12 +74,16 @@ class Component : public Object {
   friend class Scheduler;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
-  size_t sceneIndex_ = 0;  // slot in the scene's dispatch list
+  size_t sceneIndex_ = 0;  // slot in the scene's list of every component
+  size_t passIndex_[3] = {0, 0, 0};  // slots in the scene's Update, LateUpdate and FixedUpdate lists
+  size_t startIndex_ = 0;      // until started: its slot in the scene's list of those to start
+  bool startParked_ = false;   // not started, off that list until it is active and enabled
   std::vector<RoutineTask*> routines_;
   std::vector<ScopedSubscription> subscriptions_;
 };

@@ -48,6 +48,7 @@ void GameObject::RefreshActive(bool parentActive) {
         c->enabledCalled_ = true;
         SafeCall([&] { return c->DebugPath(); }, [&] { c->OnEnable(); });
       }
+      if (c->enabled_ && activeInHierarchy_) scene_->UnparkStart(c);
     }
   } else {
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -66,7 +67,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsEpoch_;
   if (auto* t = dynamic_cast<Transform*>(c); t && transform_ == nullptr) transform_ = t;
+  c->transform_ = transform_;
   scene_->Register(c);
   if (activeInHierarchy_) {
     c->awoken_ = true;

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, a place in the hierarchy, a transform and
 // the components attached to it. The scene owns every object; destroy is deferred to the
 // end of the frame and takes the children with it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed, so a component can keep what it
+  // found on its object until the list changes.
+  uint64_t componentsEpoch() const { return componentsEpoch_; }
 
   // "Root/Child/Object".
   std::string Path() const;
@@ -105,17 +109,19 @@ class GameObject final : public Object {
   // Recomputes activeInHierarchy below a change and runs the activation callbacks.
   void RefreshActive(bool parentActive);
 
+  // What the frame's passes read of every object comes first, within its first line.
   Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
-  size_t sceneIndex_ = 0;
-  GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  uint64_t componentsEpoch_ = 0;
   Transform* transform_ = nullptr;
+  GameObject* parent_ = nullptr;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  size_t sceneIndex_ = 0;
+  std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -4,17 +4,6 @@
 
 namespace engine::detail {
 
-namespace {
-struct SlotTable {
-  std::vector<uint32_t> generations{1};  // slot 0 reserved
-  std::vector<uint32_t> freeList;
-};
-SlotTable& Slots() {
-  static SlotTable table;
-  return table;
-}
-}  // namespace
-
 uint32_t AcquireSlot(uint32_t& generation) {
   auto& t = Slots();
   uint32_t index;
@@ -35,11 +24,6 @@ void ReleaseSlot(uint32_t index) {
   // Bumping the generation turns every handle to the old object null.
   ++t.generations[index];
   t.freeList.push_back(index);
-}
-
-bool SlotAlive(uint32_t index, uint32_t generation) {
-  const auto& t = Slots();
-  return index != 0 && index < t.generations.size() && t.generations[index] == generation;
 }
 
 }  // namespace engine::detail

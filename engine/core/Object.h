@@ -5,18 +5,34 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
+
+#include "engine/core/ObjectArena.h"
 
 namespace engine {
 
 namespace detail {
 // Slot table shared by every live Object on the main thread. Slot 0 is never used, so a
 // zero index is the null handle.
+struct SlotTable {
+  std::vector<uint32_t> generations{1};  // slot 0 reserved
+  std::vector<uint32_t> freeList;
+};
+inline SlotTable& Slots() {
+  static SlotTable table;
+  return table;
+}
 uint32_t AcquireSlot(uint32_t& generation);
 void ReleaseSlot(uint32_t index);
-bool SlotAlive(uint32_t index, uint32_t generation);
+// Inline: every handle read asks it, many times a frame.
+inline bool SlotAlive(uint32_t index, uint32_t generation) {
+  const auto& t = Slots();
+  return index != 0 && index < t.generations.size() && t.generations[index] == generation;
+}
 }  // namespace detail
 
-class Object {
+// Scene objects and components live in the object arena.
+class Object : public ArenaAllocated {
  public:
   Object() { index_ = detail::AcquireSlot(generation_); }
   virtual ~Object() { detail::ReleaseSlot(index_); }
@@ -52,6 +68,12 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // True when this handle was taken of `object`, which is alive: an identity test that
+  // needs no look at the slot table.
+  bool Names(const T& object) const {
+    const Object& o = object;
+    return ptr_ == &object && index_ == o.handleIndex() && generation_ == o.handleGeneration();
+  }
 
   void Reset(T* p = nullptr) {
     ptr_ = p;

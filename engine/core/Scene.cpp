@@ -22,6 +22,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent, std::unique
   o->parent_ = up;
   (up ? up->children_ : roots_).push_back(o);
   o->Attach(std::move(transform));
+  o->transform()->parent_ = up ? up->transform() : nullptr;
   if (!activationSuspended()) o->RefreshActive(up ? up->activeInHierarchy_ : true);
   return o;
 }
@@ -35,7 +36,30 @@ void Scene::ActivateTree(GameObject& root) {
 void Scene::Register(Component* c) {
   c->sceneIndex_ = components_.size();
   components_.push_back(c);
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    c->passIndex_[pass] = passes_[pass].components.size();
+    passes_[pass].components.push_back(c);
+  }
+  c->startIndex_ = pendingStart_.size();
+  c->startParked_ = false;
   pendingStart_.push_back(c);
+}
+
+void Scene::LeavePass(Component* c, Pass pass) {
+  PassList& list = passes_[pass];
+  const size_t index = c->passIndex_[pass];
+  if (index < list.components.size() && list.components[index] == c) {
+    list.components[index] = nullptr;
+    ++list.nulls;
+  }
+}
+
+void Scene::JoinPass(Component* c, Pass pass) {
+  PassList& list = passes_[pass];
+  const size_t index = c->passIndex_[pass];
+  if (c->destroyed_ || (index < list.components.size() && list.components[index] == c)) return;
+  c->passIndex_[pass] = list.components.size();
+  list.components.push_back(c);
 }
 
 void Scene::Unregister(Component* c) {
@@ -43,7 +67,12 @@ void Scene::Unregister(Component* c) {
     components_[c->sceneIndex_] = nullptr;
     ++nullComponents_;
   }
-  if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  for (int pass = 0; pass < kPassCount; ++pass) LeavePass(c, Pass(pass));
+  // By its slot: a crowd keeps many components waiting for a start that never comes
+  // (parts that stay hidden), and searching them at every destruction would grow with the square.
+  if (!c->started_ && !c->startParked_ && c->startIndex_ < pendingStart_.size() &&
+      pendingStart_[c->startIndex_] == c)
+    pendingStart_[c->startIndex_] = nullptr;
 }
 
 bool Scene::Alive(const Component* c, bool includeInactive) {
@@ -106,6 +135,7 @@ void Scene::DestroyAll() {
   destroyQueue_.clear();
   while (!roots_.empty()) DestroyImmediate(roots_.back());
   components_.clear();
+  for (PassList& list : passes_) list = {};
   pendingStart_.clear();
   nullComponents_ = 0;
 }
@@ -131,33 +161,53 @@ void Scene::RunDestroys() {
         if (c->awoken_) SafeCall([&] { return c->DebugPath(); }, [&] { c->OnDestroy(); });
         Unregister(c);
         std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        ++owner->componentsEpoch_;
       }
     }
   }
+  CompactLists();
+}
+
+void Scene::CompactLists() {
   // Dead slots are skipped by every pass, so compacting can wait until they are a good share
   // of the list: projectiles die nearly every frame, and rewriting the whole list each time
   // would cost a battle a full pass per frame.
-  if (nullComponents_ > 0 && dispatchDepth_ == 0 && nullComponents_ * 8 >= components_.size()) {
+  if (dispatchDepth_ != 0) return;
+  if (nullComponents_ > 0 && nullComponents_ * 8 >= components_.size()) {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     nullComponents_ = 0;
   }
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    PassList& list = passes_[pass];
+    if (list.nulls == 0 || list.nulls * 8 < list.components.size()) continue;
+    std::erase(list.components, nullptr);
+    for (size_t i = 0; i < list.components.size(); ++i) list.components[i]->passIndex_[pass] = i;
+    list.nulls = 0;
+  }
 }
 
 void Scene::RunStarts() {
-  // Components added during a Start are started in the same pass.
-  std::vector<Component*> waiting;
+  // Components added during a Start (or made active by one) are started in the same pass.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c == nullptr) continue;
+    pendingStart_[i] = nullptr;
     if (!c->isActiveAndEnabled()) {
-      waiting.push_back(c);
+      c->startParked_ = true;
       continue;
     }
     c->started_ = true;
     SafeCall([&] { return c->DebugPath(); }, [&] { c->Start(); });
   }
-  pendingStart_.swap(waiting);
+  pendingStart_.clear();
+}
+
+void Scene::UnparkStart(Component* c) {
+  if (!c->startParked_ || c->started_ || c->destroyed_) return;
+  c->startParked_ = false;
+  c->startIndex_ = pendingStart_.size();
+  pendingStart_.push_back(c);
 }
 
 template <class F>
@@ -176,9 +226,32 @@ void Scene::Dispatch(F&& call) {
   --dispatchDepth_;
 }
 
-void Scene::RunUpdates() { Dispatch([](Component* c) { c->Update(); }); }
-void Scene::RunLateUpdates() { Dispatch([](Component* c) { c->LateUpdate(); }); }
-void Scene::RunFixedUpdates() { Dispatch([](Component* c) { c->FixedUpdate(); }); }
+template <class F>
+void Scene::DispatchPass(Pass pass, F&& call) {
+  ++dispatchDepth_;
+  // By index, re-reading the list: a call may add components (they wait for the next
+  // pass) or take one out (its slot turns null).
+  std::vector<Component*>& list = passes_[pass].components;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    // Asked for a few turns ahead, the component and then its object: the checks below
+    // read both, and in a crowd they are rarely in the cache.
+    if (i + 8 < count && list[i + 8] != nullptr) __builtin_prefetch(list[i + 8]);
+    if (i + 4 < count && list[i + 4] != nullptr) __builtin_prefetch(list[i + 4]->gameObject_);
+    Component* c = list[i];
+    if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    try {
+      call(c);
+    } catch (...) {
+      ReportException(c->DebugPath(), std::current_exception());
+    }
+  }
+  --dispatchDepth_;
+}
+
+void Scene::RunUpdates() { DispatchPass(kUpdatePass, [](Component* c) { c->Update(); }); }
+void Scene::RunLateUpdates() { DispatchPass(kLateUpdatePass, [](Component* c) { c->LateUpdate(); }); }
+void Scene::RunFixedUpdates() { DispatchPass(kFixedUpdatePass, [](Component* c) { c->FixedUpdate(); }); }
 
 void Scene::BroadcastFocus(bool focused) {
   Dispatch([focused](Component* c) { c->OnApplicationFocus(focused); });

@@ -63,6 +63,15 @@ class Scene {
   void BroadcastPause(bool paused);
   void BroadcastQuit();
 
+  // The per-frame passes that keep their own list of components, in creation order.
+  enum Pass { kUpdatePass, kLateUpdatePass, kFixedUpdatePass, kPassCount };
+  // `c` has nothing to do in `pass` (its hook is the base one): it is not called there again.
+  void LeavePass(Component* c, Pass pass);
+  // `c` has work in `pass` again after leaving it: it joins the end of the pass's list.
+  void JoinPass(Component* c, Pass pass);
+  // `c`, parked before its start, is active and enabled now: it starts at the next pass.
+  void UnparkStart(Component* c);
+
  private:
   friend class GameObject;
   friend class Transform;
@@ -73,11 +82,24 @@ class Scene {
   void DestroyTree(GameObject* object);
   template <class F>
   void Dispatch(F&& call);
+  template <class F>
+  void DispatchPass(Pass pass, F&& call);
+  // Drops the null slots of the lists once they are a good share of them.
+  void CompactLists();
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // index kept in GameObject::sceneIndex
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; null slots compacted after a frame
   size_t nullComponents_ = 0;
+  // Components that may have something to do in each pass, creation order, null slots too.
+  struct PassList {
+    std::vector<Component*> components;
+    size_t nulls = 0;
+  };
+  PassList passes_[kPassCount];
+  // Components to start at the next pass. One found inactive or disabled there is parked
+  // off the list until it becomes active and enabled, so hidden parts of a crowd (labels
+  // waiting for their delay, effects kept for later) cost the pass nothing.
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   int suspended_ = 0;

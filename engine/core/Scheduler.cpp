@@ -109,7 +109,10 @@ void Scheduler::Finish(RoutineTask& task) {
   task.root = {};
   task.leaf = {};
   ++finishedCount_;
-  if (resumeDepth_ == 0) Compact();
+  // Outside a resume pass the finished wait until they are a good share of the list: a
+  // crowd dying stops its routines one by one, and sweeping every routine of the scene at
+  // each one would grow with the square of the crowd. ResumeAll skips them meanwhile.
+  if (resumeDepth_ == 0 && finishedCount_ * 8 >= tasks_.size()) Compact();
 }
 
 void Scheduler::ResumeAll(uint64_t frameNow, double scaledNow, double realNow) {
@@ -155,11 +158,14 @@ void Scheduler::Compact() {
 void Scheduler::Clear() {
   // Stop in reverse start order so later routines, which may await earlier ones' results,
   // go first; running ones cannot be destroyed from inside, but Clear runs only at shutdown.
+  // Held as in a resume pass, so no Finish compacts the list under the loop.
+  ++resumeDepth_;
   for (size_t i = tasks_.size(); i-- > 0;) {
     RoutineTask& t = *tasks_[i];
     t.running = false;
     Finish(t);
   }
+  --resumeDepth_;
   tasks_.clear();
   finishedCount_ = 0;
 }

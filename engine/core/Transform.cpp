@@ -51,11 +51,6 @@ Vector3 Transform::lossyScale() const {
   return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
 }
 
-Transform* Transform::parent() const {
-  GameObject* go = gameObject();
-  return go && go->parent_ ? go->parent_->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* self = gameObject();
   GameObject* target = newParent ? newParent->gameObject() : nullptr;
@@ -74,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto& oldList = self->parent_ ? self->parent_->children_ : scene.roots_;
   std::erase(oldList, self);
   self->parent_ = target;
+  parent_ = target ? target->transform() : nullptr;
   (target ? target->children_ : scene.roots_).push_back(self);
 
   if (worldPositionStays) {

@@ -34,8 +34,9 @@ class Transform : public Component {
   Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
   void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
 
-  // Hierarchy, in the order of the owning objects.
-  Transform* parent() const;
+  // Hierarchy, in the order of the owning objects. The parent is kept here as well as on the
+  // object: world values walk up it at every read.
+  Transform* parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const;
   Transform* GetChild(int index) const;
@@ -54,6 +55,8 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  friend class Scene;
+  Transform* parent_ = nullptr;  // the parent object's transform
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();

@@ -29,7 +29,9 @@ float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 template <class List>
 void EraseUnit(List& list, const Unit& unit) {
-  std::erase_if(list, [&](const engine::Ref<Unit>& r) { return r.get() == &unit || r.get() == nullptr; });
+  // Every unit leaves its lists at its death or its destruction, so no dead handle stays
+  // behind to sweep: telling handles apart needs no look at the slot table.
+  std::erase_if(list, [&](const engine::Ref<Unit>& r) { return r.Names(unit); });
 }
 
 }  // namespace
@@ -305,6 +307,16 @@ UnitList BattleController::GetWoundedAlly(BattleSide side) {
   for (Unit* u : cached)
     if (u->Alive() && u->HPTotal() < u->MaxHp()) list.items().push_back(u);
   return list;
+}
+
+bool BattleController::AnyWoundedAllyInRange(BattleSide side, engine::Vector3 center, float minRange, float maxRange,
+                                             const Unit* except) {
+  for (Unit* u : Wounded(side)) {
+    if (u == except || !u->Alive() || u->HPTotal() >= u->MaxHp()) continue;
+    const float d = engine::Vector3::Distance(center, u->position());
+    if (minRange <= d && d <= maxRange) return true;
+  }
+  return false;
 }
 
 bool BattleController::AnyEnemyInScreen(BattleSide side) {

@@ -132,6 +132,10 @@ class BattleController {
   // The on-screen enemy nearest to `center` within [minRange, maxRange]; ties keep set-up
   // order. Null when none.
   Unit* NearestEnemyInScreen(BattleSide side, engine::Vector3 center, float minRange, float maxRange);
+  // Whether a wounded unit of `side` other than `except` stands within [minRange, maxRange]
+  // of `center`: GetWoundedAlly's answer, without building the list.
+  bool AnyWoundedAllyInRange(BattleSide side, engine::Vector3 center, float minRange, float maxRange,
+                             const Unit* except);
   int CountAlive(BattleSide side) const;
 
   // Every unit that joined and has not died or been removed, in set-up order.

@@ -25,9 +25,15 @@ void DebuffArea::Update() {
   if (!battle || !battle->IsRunning() || !Debuff) return;
 
   UnitList inside = battle->GetEnemyInScreenInRange(BattleSide::Friend, transform()->position(), 0, _radius);
+  byUnit_.clear();
+  for (size_t i = 0; i < units_.size(); ++i)
+    if (const Unit* unit = units_[i].unit.get()) byUnit_.emplace_back(unit, i);
+  std::sort(byUnit_.begin(), byUnit_.end());
   next_.clear();
   for (Unit* unit : inside) {
-    auto record = std::find_if(units_.begin(), units_.end(), [&](const AreaUnitData& r) { return r.unit == unit; });
+    const auto found = std::lower_bound(byUnit_.begin(), byUnit_.end(), std::pair<const Unit*, size_t>(unit, 0));
+    const auto record =
+        found != byUnit_.end() && found->first == unit ? units_.begin() + std::ptrdiff_t(found->second) : units_.end();
     if (record == units_.end()) {
       unit->BuffAdd(MakeBuff(Debuff));
       next_.push_back({unit, LifeTime});

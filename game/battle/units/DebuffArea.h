@@ -37,6 +37,9 @@ class DebuffArea : public engine::Component {
   float _radius = 1;
   std::vector<AreaUnitData> units_;
   std::vector<AreaUnitData> next_;  // reused each frame
+  // units_ by unit, for the look-up of every unit inside: a zone over a crowd holds
+  // hundreds, and a search through the records for each of them would grow with the square.
+  std::vector<std::pair<const Unit*, size_t>> byUnit_;  // reused each frame
 };
 
 }  // namespace varnok

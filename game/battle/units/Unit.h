@@ -42,12 +42,25 @@ class Unit : public engine::Component {
   // unit's whole speed leaves it crawling, never dividing by zero or walking backwards.
   static constexpr float kMinSpeedMod = 0.05f;
 
+  // What every unit reads at every frame comes first, together, so that a crowd's frame
+  // finds it in a line or two of each unit rather than spread over the whole object.
+ private:
+  float _hpTotal = 0;
+  bool setUp_ = false;
+  bool deathDone_ = false;
+  std::vector<std::shared_ptr<UnitBuffImpl>> buffs_;
+
+ public:
+  // In priority order; the AI plays the first available one. End with UnitAbility_Wait.
+  // (A template field.)
+  std::vector<std::shared_ptr<UnitAbility>> abilities;
+  std::shared_ptr<BattleController> bc;
+  UnitAI unitAI;
+
   // --- Template ---------------------------------------------------------------------------
   std::vector<StatData> _statDatas;  // base stats
   float moveSpeed = 3.5f;            // walking speed at AttackSpeed 1
   float debuffResist = 0;            // fraction cut from the duration of buffs put on it
-  // In priority order; the AI plays the first available one. End with UnitAbility_Wait.
-  std::vector<std::shared_ptr<UnitAbility>> abilities;
   std::shared_ptr<UnitAbility> startAbility;  // played once when the AI starts, if set
   engine::Ref<UnitStatusBar> unitStatusBar;   // damage texts appear here; may be absent
   engine::Ref<engine::GameObject> modelObj;   // the child with the animator and looks
@@ -60,11 +73,9 @@ class Unit : public engine::Component {
   Stats CurrentStats;
   BattleSide Side = BattleSide::Enemy;
   bool IsBoss = false;
-  std::shared_ptr<BattleController> bc;
   engine::Ref<engine::Animator> animator;
   engine::Ref<AnimationEventListener> animationEventListener;
   engine::Ref<MoveAgent> moveAgent;
-  UnitAI unitAI;
   // Active buffs, in order of application.
   const std::vector<std::shared_ptr<UnitBuffImpl>>& buffs() const { return buffs_; }
 
@@ -136,12 +147,8 @@ class Unit : public engine::Component {
 
   bool baseBuilt_ = false;
   Stats _baseStats;
-  float _hpTotal = 0;
-  bool setUp_ = false;
-  bool deathDone_ = false;
   engine::RoutineHandle onHitCrt;
   std::unordered_map<std::string, engine::Ref<engine::GameObject>> _childs;
-  std::vector<std::shared_ptr<UnitBuffImpl>> buffs_;
   // The model's looks and their own colours, so the flash blends from and back to them.
   struct LookColor {
     engine::Ref<engine::Look> look;

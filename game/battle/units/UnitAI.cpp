@@ -7,6 +7,17 @@
 
 namespace varnok {
 
+std::span<const std::shared_ptr<UnitAbility>> UnitAI::Abilities() {
+  const std::vector<std::shared_ptr<UnitAbility>>& list = unit_->abilities;
+  if (list.size() > kKept) return list;
+  if (keptFrom_ != list.data() || keptCount_ != list.size()) {
+    keptFrom_ = list.data();
+    keptCount_ = list.size();
+    for (size_t i = 0; i < kKept; ++i) kept_[i] = i < list.size() ? list[i] : nullptr;
+  }
+  return {kept_.data(), keptCount_};
+}
+
 void UnitAI::Prepare(Unit* unit) {
   unit_ = unit;
   if (unit_->startAbility) unit_->startAbility->Prepare(unit_);
@@ -26,7 +37,7 @@ void UnitAI::StartAI() {
 
 void UnitAI::PlayAI() {
   if (unit_ == nullptr) return;
-  for (const auto& ability : unit_->abilities) {
+  for (const auto& ability : Abilities()) {
     if (ability && ability->IsAvail()) {
       currentAbility_ = ability.get();
       currentAbility_->Play();
@@ -44,7 +55,7 @@ void UnitAI::Tick(float dt) {
     if (stopDelay <= 0) PlayAI();
   }
   if (currentAbility_ == nullptr) return;
-  for (const auto& ability : unit_->abilities)
+  for (const auto& ability : Abilities())
     if (ability) ability->Tick(dt);
   if (currentAbility_ != nullptr && !currentAbility_->IsPlay()) PlayAI();
 }

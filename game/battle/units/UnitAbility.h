@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/ObjectArena.h"
 #include "game/battle/units/BattleController.h"
 
 namespace varnok {
@@ -23,7 +24,8 @@ class IProjectileHitListener {
   virtual float GetSpeedMod() { return 1; }
 };
 
-class UnitAbility {
+// In the object arena with the units that hold them: a crowd ticks its abilities every frame.
+class UnitAbility : public engine::ArenaAllocated {
  public:
   virtual ~UnitAbility() = default;
 

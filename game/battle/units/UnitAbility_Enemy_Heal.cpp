@@ -29,7 +29,11 @@ UnitList UnitAbility_Enemy_Heal::WoundedInRange() const {
 }
 
 bool UnitAbility_Enemy_Heal::IsAvail() {
-  return IsReadyToUse() && Actor->bc && !WoundedInRange().empty();
+  // Asked by every healer at every frame it is ready: a scan that stops at the first
+  // wounded ally in reach, with no list built.
+  return IsReadyToUse() && Actor->bc &&
+         Actor->bc->AnyWoundedAllyInRange(Actor->Side, Actor->position(), _minRange, _maxRange,
+                                          healSelf ? nullptr : Actor);
 }
 
 void UnitAbility_Enemy_Heal::Play() {

@@ -105,11 +105,12 @@ void Perk_Drone_Drone::PlaceRange() {
 
   engine::Vector3 ground = engine::Vector3::zero();
   const engine::Ray down(transform()->position(), engine::Vector3::down());
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(down))
-    if (hit.gameObject != nullptr && hit.gameObject->name() == kGround) {
-      ground = hit.point;
-      break;
-    }
+  // Only the ground's volume is placed: the crowd's colliders are passed over by name.
+  engine::RaycastHit hit;
+  if (engine::Physics::RaycastWhere(
+          down, engine::PhysicsWorld::kInfinity, engine::LayerMask::Everything(),
+          [](const engine::Collider& c) { return c.gameObject() != nullptr && c.gameObject()->name() == kGround; }, hit))
+    ground = hit.point;
   m->SetPosition(ground + engine::Vector3(0, kMarkerLift, 0));
   m->SetRotation(engine::Quaternion::identity());
 }

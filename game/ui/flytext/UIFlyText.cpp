@@ -185,7 +185,9 @@ size_t UIFlyText::LiveCount() const {
 }
 
 void UIFlyText::Forget() {
+  if (labels_.size() < sweepAt_) return;
   std::erase_if(labels_, [](const auto& label) { return !label || label->destroyPending(); });
+  sweepAt_ = std::max<size_t>(16, 2 * labels_.size());
 }
 
 void UIFlyText::OnDisable() {

@@ -82,6 +82,9 @@ class UIFlyText : public engine::Component {
   void Forget();
 
   std::vector<engine::Ref<engine::GameObject>> labels_;
+  // The list is swept of finished labels once it has doubled since the last sweep: a
+  // battle showing hundreds of numbers at once would otherwise sweep it at every number.
+  size_t sweepAt_ = 16;
 };
 
 }  // namespace varnok
