@@ -85,13 +85,24 @@ std::vector<std::shared_ptr<ISimPerkImpl>> ApplyTwins(const std::vector<std::sha
   return twins;
 }
 
-void SimStepWithFivePerks(benchmark::State& state) {
-  engine::SetConsoleLogLevel(engine::LogLevel::Warning);
-  RegisterGameTypes();
+// The game's own assets, loaded for one benchmark run, and the five twins' perks from them.
+struct FivePerkAssets {
   engine::AssetDatabase db;
-  db.LoadDirectory(VARNOK_ASSETS_DIR);
-  engine::SetTemplateDatabase(&db);
-  const std::vector<std::shared_ptr<APerk>> perks = FivePerks(db, state);
+  std::vector<std::shared_ptr<APerk>> perks;
+
+  explicit FivePerkAssets(benchmark::State& state) {
+    engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+    RegisterGameTypes();
+    db.LoadDirectory(VARNOK_ASSETS_DIR);
+    engine::SetTemplateDatabase(&db);
+    perks = FivePerks(db, state);
+  }
+  ~FivePerkAssets() { engine::SetTemplateDatabase(nullptr); }
+};
+
+void SimStepWithFivePerks(benchmark::State& state) {
+  const FivePerkAssets assets(state);
+  const std::vector<std::shared_ptr<APerk>>& perks = assets.perks;
   if (perks.empty()) return;
 
   const CrowdLevel crowd(1e9f);  // nobody dies
@@ -107,19 +118,14 @@ void SimStepWithFivePerks(benchmark::State& state) {
   // Twins and what they launch, as before bullets joined the list; the bullets apart.
   state.counters["updates"] = double(battle.UpdateObjects.size() - battle.BulletsInFlight());
   state.counters["bullets"] = double(battle.BulletsInFlight());
-  engine::SetTemplateDatabase(nullptr);
 }
 BENCHMARK(SimStepWithFivePerks)->Unit(benchmark::kNanosecond);
 
 // A whole five-minute battle, from the battle's construction to its 18,000th step, on
 // the crowd of the step above with `enemyHp` health.
 void SimFiveMinuteBattleWithFivePerks(benchmark::State& state, float enemyHp) {
-  engine::SetConsoleLogLevel(engine::LogLevel::Warning);
-  RegisterGameTypes();
-  engine::AssetDatabase db;
-  db.LoadDirectory(VARNOK_ASSETS_DIR);
-  engine::SetTemplateDatabase(&db);
-  const std::vector<std::shared_ptr<APerk>> perks = FivePerks(db, state);
+  const FivePerkAssets assets(state);
+  const std::vector<std::shared_ptr<APerk>>& perks = assets.perks;
   if (perks.empty()) return;
 
   CrowdLevel crowd(enemyHp);
@@ -135,7 +141,6 @@ void SimFiveMinuteBattleWithFivePerks(benchmark::State& state, float enemyHp) {
     ++crowd.setup.seed;
   }
   state.counters["kills"] = kills;
-  engine::SetTemplateDatabase(nullptr);
 }
 // The step's own crowd, too tough to die: it walks in and then presses on the tower.
 BENCHMARK_CAPTURE(SimFiveMinuteBattleWithFivePerks, ToughCrowd, 1e9f)->Unit(benchmark::kMillisecond);

@@ -211,27 +211,10 @@ void Scene::UnparkStart(Component* c) {
 }
 
 template <class F>
-void Scene::Dispatch(F&& call) {
-  ++dispatchDepth_;
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-    try {
-      call(c);
-    } catch (...) {
-      ReportException(c->DebugPath(), std::current_exception());
-    }
-  }
-  --dispatchDepth_;
-}
-
-template <class F>
-void Scene::DispatchPass(Pass pass, F&& call) {
+void Scene::DispatchOver(std::vector<Component*>& list, F&& call) {
   ++dispatchDepth_;
   // By index, re-reading the list: a call may add components (they wait for the next
   // pass) or take one out (its slot turns null).
-  std::vector<Component*>& list = passes_[pass].components;
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     // Asked for a few turns ahead, the component and then its object: the checks below
@@ -247,6 +230,16 @@ void Scene::DispatchPass(Pass pass, F&& call) {
     }
   }
   --dispatchDepth_;
+}
+
+template <class F>
+void Scene::Dispatch(F&& call) {
+  DispatchOver(components_, call);
+}
+
+template <class F>
+void Scene::DispatchPass(Pass pass, F&& call) {
+  DispatchOver(passes_[pass].components, call);
 }
 
 void Scene::RunUpdates() { DispatchPass(kUpdatePass, [](Component* c) { c->Update(); }); }

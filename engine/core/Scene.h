@@ -80,6 +80,9 @@ class Scene {
   void Unregister(Component* c);
   void Remove(GameObject* object);
   void DestroyTree(GameObject* object);
+  // Calls `call` on every started, enabled and active component of `list`.
+  template <class F>
+  void DispatchOver(std::vector<Component*>& list, F&& call);
   template <class F>
   void Dispatch(F&& call);
   template <class F>

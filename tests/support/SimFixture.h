@@ -2,8 +2,12 @@
 // A quiet simulated battle for the perk twins: one far spawn point, no regular spawns, a
 // boss only after 1000 s, and a hero that never shoots, so every hit in a test comes from
 // the twin under test. Enemies are put down by hand and stand still.
-#include <memory>
+#include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
 #include "game/core/GameSettings.h"
 #include "game/perks/APerk.h"
 #include "game/sim/SimBattle.h"
@@ -82,5 +86,25 @@ class SimFixture {
   GameSettings settings;
   SimSetup setup;
 };
+
+// The twin of every perk line of the default content at its top level (the super drone
+// and the turret ultimate beside the lines they take over from), each applied to
+// `battle` in that order. A missing perk fails the test and leaves the list short.
+inline std::vector<std::shared_ptr<ISimPerkImpl>> ApplyEveryTopTwin(const engine::AssetDatabase& db, SimBattle& battle) {
+  std::vector<std::shared_ptr<ISimPerkImpl>> twins;
+  for (const char* path : {"perks/lightning/lightning_3", "perks/drones/drone_3", "perks/superdrone/super_drone",
+                           "perks/turret/turret_3", "perks/turret/turret_ultimate", "perks/mines/mine_3",
+                           "perks/meteor/meteor_rain_3", "perks/grenade/grenade_3", "perks/fireline/fire_line_3",
+                           "perks/rockets/rockets_3", "perks/ricochet/shocker_3", "perks/stats/power_3"}) {
+    const auto perk = db.Get<APerk>(path);
+    if (perk == nullptr) {
+      ADD_FAILURE() << "no perk " << path;
+      continue;
+    }
+    twins.push_back(perk->CreateSimImpl(perk->GetSimExtraData()));
+    twins.back()->OnApply(battle);
+  }
+  return twins;
+}
 
 }  // namespace varnok::test

@@ -92,16 +92,7 @@ TEST(SimAllocation, PerkTwinsAtWorkAllocateNothingOnceWarm) {
 
   SimBattle battle(level, setup);
   battle.Begin();
-  std::vector<std::shared_ptr<ISimPerkImpl>> twins;
-  for (const char* path : {"perks/lightning/lightning_3", "perks/drones/drone_3", "perks/superdrone/super_drone",
-                           "perks/turret/turret_3", "perks/turret/turret_ultimate", "perks/mines/mine_3",
-                           "perks/meteor/meteor_rain_3", "perks/grenade/grenade_3", "perks/fireline/fire_line_3",
-                           "perks/rockets/rockets_3", "perks/ricochet/shocker_3", "perks/stats/power_3"}) {
-    const auto perk = db.Get<APerk>(path);
-    ASSERT_NE(perk, nullptr) << path;
-    twins.push_back(perk->CreateSimImpl(perk->GetSimExtraData()));
-    twins.back()->OnApply(battle);
-  }
+  const auto twins = test::ApplyEveryTopTwin(db, battle);
   for (int i = 0; i < 60 * 120; ++i) battle.Step(1.0f / 60);
   gAllocations = 0;
   gCounting = true;

@@ -198,16 +198,7 @@ TEST_F(SimPinnedResultsTest, EveryTwinAtWorkTracesItsPinnedSteps) {
   for (const Pin& pin : pins) {
     SimBattle battle(level, setup, 0, pin.seed);
     battle.Begin();
-    std::vector<std::shared_ptr<ISimPerkImpl>> twins;
-    for (const char* path : {"perks/lightning/lightning_3", "perks/drones/drone_3", "perks/superdrone/super_drone",
-                             "perks/turret/turret_3", "perks/turret/turret_ultimate", "perks/mines/mine_3",
-                             "perks/meteor/meteor_rain_3", "perks/grenade/grenade_3", "perks/fireline/fire_line_3",
-                             "perks/rockets/rockets_3", "perks/ricochet/shocker_3", "perks/stats/power_3"}) {
-      const auto perk = db.Get<APerk>(path);
-      ASSERT_NE(perk, nullptr) << path;
-      twins.push_back(perk->CreateSimImpl(perk->GetSimExtraData()));
-      twins.back()->OnApply(battle);
-    }
+    const auto twins = test::ApplyEveryTopTwin(db, battle);
     Fingerprint print;
     for (int step = 0; step < 60 * 90; ++step) {
       battle.Step(1.0f / 60);
