@@ -80,6 +80,9 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  // The object's activeInHierarchy, copied here whenever it changes, so the frame's passes
+  // decide whether to call a component without reading its object.
+  bool objectActive_ = false;
   size_t sceneIndex_ = 0;  // slot in the scene's list of every component
   size_t passIndex_[3] = {0, 0, 0};  // slots in the scene's Update, LateUpdate and FixedUpdate lists
   size_t startIndex_ = 0;      // until started: its slot in the scene's list of those to start

@@ -35,6 +35,7 @@ void GameObject::RefreshActive(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  for (const auto& c : components_) c->objectActive_ = now;
   // Index loops: a callback may add components or children.
   if (now) {
     for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
@@ -70,6 +71,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   ++componentsEpoch_;
   if (auto* t = dynamic_cast<Transform*>(c); t && transform_ == nullptr) transform_ = t;
   c->transform_ = transform_;
+  c->objectActive_ = activeInHierarchy_;
   scene_->Register(c);
   if (activeInHierarchy_) {
     c->awoken_ = true;

@@ -30,6 +30,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent, std::unique
 void Scene::ActivateTree(GameObject& root) {
   // Objects built while activation was suspended all read inactive; walk them down now.
   root.activeInHierarchy_ = false;
+  for (const auto& c : root.components_) c->objectActive_ = false;
   root.RefreshActive(root.parent_ ? root.parent_->activeInHierarchy_ : true);
 }
 
@@ -217,12 +218,10 @@ void Scene::DispatchOver(std::vector<Component*>& list, F&& call) {
   // pass) or take one out (its slot turns null).
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    // Asked for a few turns ahead, the component and then its object: the checks below
-    // read both, and in a crowd they are rarely in the cache.
+    // Asked for a few turns ahead: in a crowd the components are rarely in the cache.
     if (i + 8 < count && list[i + 8] != nullptr) __builtin_prefetch(list[i + 8]);
-    if (i + 4 < count && list[i + 4] != nullptr) __builtin_prefetch(list[i + 4]->gameObject_);
     Component* c = list[i];
-    if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    if (c == nullptr || !c->started_ || !c->enabled_ || !c->objectActive_) continue;
     try {
       call(c);
     } catch (...) {
