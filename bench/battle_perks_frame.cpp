@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -33,6 +32,7 @@
 #include "game/battle/units/Enemy.h"
 #include "game/battle/units/Unit.h"
 #include "game/perks/APerk.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -58,23 +58,6 @@ const char* const kEnemyKinds[] = {"units/enemies/grunt",   "units/enemies/runne
                                    "units/enemies/healer",  "units/enemies/spitter", "units/enemies/swarm",
                                    "units/enemies/swarm",   "units/enemies/grunt"};
 
-// A scratch data directory for the run's saved progress, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnok-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 class PerkBattle {
  public:
   PerkBattle(int enemies, benchmark::State& state) : enemies_(enemies) {
@@ -86,7 +69,7 @@ class PerkBattle {
     options.seedGiven = true;
     options.clock = clock_;
     options.calendar = std::make_shared<engine::FakeCalendar>();
-    if (dir_.path().empty() || !game_.Boot(options)) {
+    if (!game_.Boot(options)) {
       state.SkipWithError(("the game did not boot: " + game_.errorReport()).c_str());
       return;
     }
@@ -164,7 +147,7 @@ class PerkBattle {
   }
 
   const int enemies_;
-  ScratchDir dir_;
+  test::TempDir dir_{"varnok-bench"};
   std::shared_ptr<engine::FakeClock> clock_ = std::make_shared<engine::FakeClock>();
   GameApp game_;
   GameManager* gm_ = nullptr;

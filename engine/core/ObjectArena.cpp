@@ -48,7 +48,8 @@ class Arena {
   }
 
  private:
-  static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - (size == 0 ? 0 : 1); }
+  // Class c holds blocks of (c + 1) * kGrain bytes.
+  static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
 
   void NewChunk() {
     // The rest of the old chunk is too small for this block; it stays unused.

@@ -32,6 +32,14 @@ namespace {
 const std::string kPlus = std::string(kIngame) + "/Top/Speed/Plus";
 const std::string kMinus = std::string(kIngame) + "/Top/Speed/Minus";
 
+// A fly button offering 5 Core for `lifeTime` seconds.
+FlyButtonData CoreFlyButton(float lifeTime) {
+  FlyButtonData offer;
+  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
+  offer.lifeTime = lifeTime;
+  return offer;
+}
+
 std::string TextAt(GameDriver& driver, const std::string& path) {
   engine::GameObject* node = FindUI(driver, path);
   engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
@@ -217,9 +225,7 @@ TEST_F(BattleScreensTest, TheBossBarFollowsTheBoss) {
 TEST_F(BattleScreensTest, FlyButtonsComeOutOneAtATimeAndPayAfterTheAdvert) {
   Boot(1);
   Level& level = *Gm().Level;
-  FlyButtonData offer;
-  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
-  offer.lifeTime = 3;
+  const FlyButtonData offer = CoreFlyButton(3);
   level.flyButtonDatas = {offer, offer};
   Step();
   Ingame_FlyButton& fly = *Screen().flyButton;
@@ -241,9 +247,7 @@ TEST_F(BattleScreensTest, FlyButtonsComeOutOneAtATimeAndPayAfterTheAdvert) {
 
 TEST_F(BattleScreensTest, AFlyButtonLivesItsLifetimeInRealSeconds) {
   Boot(1);
-  FlyButtonData offer;
-  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
-  offer.lifeTime = 2;
+  const FlyButtonData offer = CoreFlyButton(2);
   Gm().Level->flyButtonDatas = {offer};
   Screen().SetGameSpeed(3);
   Step();
@@ -267,9 +271,7 @@ namespace {
 TEST_F(BattleScreensTest, ARewardedAdvertHoldsTheBattleUntilItCloses) {
   Boot(1);
   driver->game().assets().Get<AdsSettings>("services/ads_settings")->useFakeAdsPopup = true;
-  FlyButtonData offer;
-  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
-  offer.lifeTime = 30;
+  const FlyButtonData offer = CoreFlyButton(30);
   Gm().Level->flyButtonDatas = {offer};
   StepSeconds(0.5f);  // the button is out and an advert is loaded
   ASSERT_TRUE(Screen().flyButton->Active());
@@ -301,9 +303,7 @@ TEST_F(BattleScreensTest, ARewardedAdvertHoldsTheBattleUntilItCloses) {
 // the battle does not go on behind it, and picks up where it was once it has closed.
 TEST_F(BattleScreensTest, TheServicesAdvertHoldsTheBattleWhileItCoversTheGame) {
   Boot(1);
-  FlyButtonData offer;
-  offer.reward = TRewardData{RewardType::Currency, 5, "Core", ""};
-  offer.lifeTime = 30;
+  const FlyButtonData offer = CoreFlyButton(30);
   Gm().Level->flyButtonDatas = {offer};
   StepSeconds(0.5f);  // the button is out and an advert is loaded
   ASSERT_TRUE(Screen().flyButton->Active());
