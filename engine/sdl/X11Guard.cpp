@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <csignal>
+
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -32,6 +34,7 @@ SetErrorHandler gSetErrorHandler = nullptr;
 SetIOErrorHandler gSetIOErrorHandler = nullptr;
 XErrorHandler gPreviousErrorHandler = nullptr;
 XIOErrorHandler gPreviousIOErrorHandler = nullptr;
+void (*gPreviousPipeHandler)(int) = SIG_DFL;
 
 // Xlib's default would print the error and end the process; the main loop ends instead,
 // saving as on a close. Later errors of the same dying window are not news.
@@ -68,6 +71,10 @@ void X11Guard::Install(std::function<void()> onConnectionLost) {
   gOnConnectionLost = std::move(onConnectionLost);
   gPreviousErrorHandler = gSetErrorHandler(OnError);
   gPreviousIOErrorHandler = gSetIOErrorHandler(OnIOError);
+  // A connection cut by the server fails the next write with SIGPIPE, which would end the
+  // process there and then, before Xlib reaches the handler above. Ignored, the write fails
+  // with EPIPE instead and Xlib calls the handler, so the game still saves.
+  gPreviousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
   gInstalled = true;
 }
 
@@ -75,6 +82,7 @@ X11Guard::~X11Guard() {
   if (!gInstalled) return;
   gSetErrorHandler(gPreviousErrorHandler);
   gSetIOErrorHandler(gPreviousIOErrorHandler);
+  std::signal(SIGPIPE, gPreviousPipeHandler);
   gOnConnectionLost = nullptr;
   gInstalled = false;
 }

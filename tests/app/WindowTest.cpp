@@ -211,15 +211,15 @@ class AppWindow : public ::testing::Test {
     }
     return done();
   }
-  // How the game ended; -1 when it did not end by itself and was killed.
+  // How the game ended: its exit code, or as a shell reports it, 128 + the signal that ended
+  // it (SIGKILL's 137 when it did not end by itself within a minute).
   static int WaitEnd(pid_t pid) {
     int status = 0;
     if (!WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
-      return -1;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   // Whether the data folder's preferences hold a saved game.
   static bool GameSaved(const fs::path& dataDir) {
