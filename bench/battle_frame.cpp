@@ -1,8 +1,10 @@
 // One battle frame with the game's own unit templates: the archer at the tower shooting
-// arcing arrows, and 100, 300 or 1,000 enemies of every kind walking in from a ring,
-// healing, spitting and striking the tower. Enemies are made too tough to die, so the
-// field keeps its size for the whole run; each run steps 10 s of battle after a warm-up
-// second. Read the time per frame (target: under 2 ms at 300; 1,000 under 12 × 100).
+// arcing arrows, and 100, 300, 1,000 or 3,000 enemies of every kind walking in from a
+// ring, healing, spitting and striking the tower. Enemies are made too tough to die, so
+// the field keeps its size for the whole run; each run steps 10 s of battle after a
+// warm-up second. Read the time per frame (target: the 1,000 frame at most 10 × the 100
+// one). The 3,000 crowd shows how the cost per enemy grows once the crowd no longer fits
+// the core's own cache.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -121,6 +123,6 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["heroDamage"] = battle.bc->DamageStat["hero"];
 }
 
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kFramesPerRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Iterations(kFramesPerRun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
