@@ -451,10 +451,10 @@ TEST_F(AppWindow, ShowsTheShopPageAndAChestsReward) {
 // connection it cuts (xkill): the game writes its progress first.
 //
 // Very rarely (about once in a thousand runs here) the game dies by a signal before Xlib
-// has told it anything, with nothing in its log: the cut met it inside the graphics
-// driver, whose own use of the dead connection the game never sees. Such a run says
-// nothing about the game's handling, so it is tried again, twice at most; a game that
-// was told and still did not save fails at once.
+// has told it anything, with nothing in its log: the cut met it somewhere outside the
+// game's reach, most likely the graphics driver's own use of the dead connection. Such a
+// run says nothing about the game's handling, so it is tried again, twice at most; a game
+// that was told and still did not save fails at once.
 TEST_F(AppWindow, AWindowTakenAwayFromOutsideSavesTheGameFirst) {
   OtherXClient x;
   if (!x.connected()) GTEST_SKIP() << "no X client library to act on the window with";
