@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <csignal>
-
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
@@ -74,7 +73,7 @@ void X11Guard::Install(std::function<void()> onConnectionLost) {
   // A connection cut by the server fails the next write with SIGPIPE, which would end the
   // process there and then, before Xlib reaches the handler above. Ignored, the write fails
   // with EPIPE instead and Xlib calls the handler, so the game still saves.
-  gPreviousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+  if (auto previous = std::signal(SIGPIPE, SIG_IGN); previous != SIG_ERR) gPreviousPipeHandler = previous;
   gInstalled = true;
 }
 

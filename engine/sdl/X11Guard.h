@@ -4,6 +4,8 @@
 // server gone), and SDL passes neither on. The guard turns both into something the game can
 // act on: an error marks the display failed, and the main loop ends as on a close; a broken
 // connection runs `onConnectionLost` before Xlib ends the process, the last chance to save.
+// While installed, the process ignores SIGPIPE, so that a write to a cut connection fails
+// and reaches Xlib's handler instead of ending the process first.
 #include <functional>
 
 namespace engine::sdl {
