@@ -15,8 +15,12 @@
 namespace engine::detail {
 
 // Queues the resolution of a {"$node"} or {"$outside"} value read at the cursor;
-// `assign` receives the node (null when absent, with an error reported).
-bool ReadNodeRef(const Json& json, ReadContext& ctx, std::function<void(Object*)> assign);
+// `assign` receives the node (null when absent, with an error reported). `wanted`, when
+// set, is the component type the field needs on that node: validation, which builds
+// nothing, looks for it among the components the template gives the node, so a node
+// that could never serve the field is refused at load instead of when it is first built.
+bool ReadNodeRef(const Json& json, ReadContext& ctx, std::function<void(Object*)> assign,
+                 const TypeInfo* wanted = nullptr);
 // The JSON for a handle to `target` while a clone is written; null outside one.
 Json WriteNodeRef(const Object* target);
 
@@ -38,6 +42,21 @@ T* NodeAs(Object* target) {
 }
 std::string DescribeObject(Object* target);
 
+// The component type a handle field of T needs on its node, for validation; null for a
+// handle to the node itself or its transform, which every node has.
+template <class T>
+const TypeInfo* WantedComponent() {
+  if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) return nullptr;
+  else return FindType<T>();
+}
+
+// "a node with a RectTransform": the described name of T where there is one.
+template <class T>
+std::string NodeWith() {
+  const TypeInfo* type = FindType<T>();
+  return std::string("a node with a ") + (type != nullptr ? type->Name() : std::string(typeid(T).name()));
+}
+
 }  // namespace engine::detail
 
 namespace engine {
@@ -50,13 +69,15 @@ struct FieldCodec<Ref<T>> {
       return true;
     }
     const std::string pointer = ctx.Pointer();
-    return detail::ReadNodeRef(j, ctx, [&out, &ctx, pointer](Object* node) {
-      if (node == nullptr) return;
-      T* target = detail::NodeAs<T>(node);
-      if (target == nullptr)
-        ctx.ErrorAt(pointer, std::string("a node with a ") + typeid(T).name(), detail::DescribeObject(node));
-      out = target;
-    });
+    return detail::ReadNodeRef(
+        j, ctx,
+        [&out, &ctx, pointer](Object* node) {
+          if (node == nullptr) return;
+          T* target = detail::NodeAs<T>(node);
+          if (target == nullptr) ctx.ErrorAt(pointer, detail::NodeWith<T>(), detail::DescribeObject(node));
+          out = target;
+        },
+        detail::WantedComponent<T>());
   }
   static Json Write(const Ref<T>& v, WriteContext&) { return detail::WriteNodeRef(v.get()); }
   static std::string Expected() { return "{\"$node\": path} or null"; }

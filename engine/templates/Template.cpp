@@ -308,8 +308,11 @@ class Builder {
     }
     std::unique_ptr<engine::Component> component = info->New<engine::Component>();
     if (!component) return;
+    const size_t errorsBefore = ctx_.ErrorCount();
     ReadIntoDynamic(*component, json, ctx_);
-    if (state_.validating) {
+    // A check across nodes starts from fields that read: one that did not has its error
+    // already, and the check would only say it again in other words.
+    if (state_.validating && ctx_.ErrorCount() == errorsBefore) {
       CheckContext check(ctx_);
       for (const auto& [type, run] : TemplateChecks())
         if (info->DerivesFrom(*type)) run(json, *state_.rootJson, check);
@@ -401,7 +404,7 @@ std::string DescribeObject(Object* target) {
   return "an object";
 }
 
-bool ReadNodeRef(const Json& json, ReadContext& ctx, std::function<void(Object*)> assign) {
+bool ReadNodeRef(const Json& json, ReadContext& ctx, std::function<void(Object*)> assign, const TypeInfo* wanted) {
   static const char* kExpected = "{\"$node\": path} or null";
   BuildState* state = gBuild;
   if (!json.is_object() || json.size() != 1) {
@@ -429,7 +432,10 @@ bool ReadNodeRef(const Json& json, ReadContext& ctx, std::function<void(Object*)
   }
   const std::string path = node->get<std::string>();
   if (state->validating) {
-    if (!JsonNodeExists(*state->rootJson, path)) ctx.Error("a path to a node of this template", "\"" + path + "\"");
+    if (!JsonNodeExists(*state->rootJson, path))
+      ctx.Error("a path to a node of this template", "\"" + path + "\"");
+    else if (wanted != nullptr && FindTemplateComponent(*state->rootJson, json, *wanted) == nullptr)
+      ctx.Error("a node with a " + wanted->Name(), "\"" + path + "\", which has none");
     return true;
   }
   const std::string pointer = ctx.Pointer();

@@ -50,8 +50,8 @@ T* Instantiate(const RawAsset& tmpl, Transform* parent = nullptr) {
 GameObject* Clone(GameObject& original, Transform* parent = nullptr);
 
 // Reads every template of the database without building anything: unknown component
-// types, field errors and {"$node"} paths that name no node, each with file and pointer,
-// and whatever the template checks below find.
+// types, field errors, {"$node"} paths that name no node or a node without the component
+// the field needs, each with file and pointer, and whatever the template checks below find.
 std::vector<AssetError> ValidateTemplates(AssetDatabase& database);
 
 // A check that looks across the nodes of a template, run on every component of `type` (or
@@ -59,7 +59,8 @@ std::vector<AssetError> ValidateTemplates(AssetDatabase& database);
 // field names another node can require something of the component it finds there (a grid
 // with a fixed column count), which a check of its own fields cannot see. `root` is the
 // JSON of the template the component is written in; errors are reported relative to the
-// component. Setting a check for a type again replaces the earlier one.
+// component. A check runs only on a component whose fields read without error. Setting a
+// check for a type again replaces the earlier one.
 using TemplateCheck = std::function<void(const Json& component, const Json& root, CheckContext& ctx)>;
 void SetTemplateCheck(const TypeInfo& type, TemplateCheck check);
 template <class T>

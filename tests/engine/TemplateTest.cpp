@@ -142,6 +142,40 @@ TEST_F(TemplateTest, ValidationReportsEveryProblemWithFileAndPointer) {
       << ::testing::PrintToString(where);
 }
 
+// A handle field names a node of its template; a handle to a component needs that
+// component on the node as the template builds it, nested templates followed, or the
+// field would read as null in every instance.
+TEST_F(TemplateTest, ValidationRefusesAHandleToANodeWithoutItsComponent) {
+  struct Case {
+    const char* body;      // the HealthBar's "body" field
+    const char* children;  // the template's children
+    bool refused;
+  };
+  const Case cases[] = {
+      {R"({"$node": "Body"})", R"([{"name": "Body", "components": [{"$type": "SphereCollider"}]}])", false},
+      {R"({"$node": "Body"})", R"([{"$ref": "fx/ball", "name": "Body"}])", false},
+      {R"({"$node": "Body"})", R"([{"name": "Body"}])", true},
+      {R"({"$node": "Body"})", R"([{"name": "Body", "components": [{"$type": "BoxCollider"}]}])", true},
+      {R"({"$node": ""})", R"([{"name": "Body", "components": [{"$type": "SphereCollider"}]}])", true},
+      // The node's own component list replaces the nested template's.
+      {R"({"$node": "Body"})", R"([{"$ref": "fx/ball", "name": "Body", "components": []}])", true},
+  };
+  for (const Case& c : cases) {
+    AssetDatabase cdb;
+    ASSERT_TRUE(cdb.LoadFromMemory({
+        {"fx/ball", R"({"$type": "Template", "components": [{"$type": "SphereCollider", "radius": 2}]})"},
+        {"ui/unit", std::string(R"({"$type": "Template", "components": [{"$type": "HealthBar", "fill": {"$node": "Body"},
+            "body": )") + c.body + R"(}], "children": )" + c.children + "}"},
+    }));
+    std::vector<std::string> where;
+    for (auto& e : ValidateTemplates(cdb)) where.push_back(e.file + ":" + e.pointer + " " + e.expected);
+    const std::vector<std::string> expected =
+        c.refused ? std::vector<std::string>{"ui/unit.json:/components/0/body a node with a SphereCollider"}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(where, expected) << c.body << " " << c.children;
+  }
+}
+
 // A check across nodes: the bar's fill must carry a collider of a radius of at least 1, as
 // a component that lays out its children could require a fixed column count of its grid.
 TEST_F(TemplateTest, TemplateChecksSeeTheComponentsAFieldPointsAt) {
@@ -166,7 +200,7 @@ TEST_F(TemplateTest, TemplateChecksSeeTheComponentsAFieldPointsAt) {
   std::vector<std::string> where;
   for (auto& e : ValidateTemplates(db)) where.push_back(e.file + ":" + e.pointer + " " + e.expected);
   std::sort(where.begin(), where.end());
-  EXPECT_EQ(where, (std::vector<std::string>{"ui/plain.json:/components/0/body a node with a sphere collider",
+  EXPECT_EQ(where, (std::vector<std::string>{"ui/plain.json:/components/0/body a node with a SphereCollider",
                                              "ui/small.json:/components/0/body a collider of radius 1 or more"}))
       << ::testing::PrintToString(where);
 }
