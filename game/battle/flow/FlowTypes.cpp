@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/assets/EnumDescription.h"
@@ -198,6 +199,21 @@ void DescribeTables() {
               ctx.Error(fmt::format("/LevelTemplates/{}", i), "level reward ids that no other level reward has",
                         fmt::format("\"{}\" (also in {})", reward.id, it->second));
           }
+        }
+      })
+      // A level finds its waves and spawn tables by its template's name: one that names no
+      // record would start a battle with no enemies and no end. The trial level needs none.
+      .Check([](const LevelsConfig& config, CheckContext& ctx) {
+        for (size_t i = 0; i < config.LevelTemplates.size(); ++i) {
+          const engine::TemplateRef& tmpl = config.LevelTemplates[i];
+          if (!tmpl) continue;
+          const engine::Json* name = tmpl->json.is_object() && tmpl->json.contains("name") ? &tmpl->json["name"] : nullptr;
+          const std::string levelName = name != nullptr && name->is_string() ? name->get<std::string>() : "";
+          const bool known = std::any_of(config.Levels.begin(), config.Levels.end(),
+                                         [&](const LevelInfo& info) { return info.LevelName == levelName; });
+          if (!known)
+            ctx.Error(fmt::format("/LevelTemplates/{}", i), "a level template named as a record of /Levels",
+                      fmt::format("{} named \"{}\"", tmpl->path, levelName));
         }
       });
 }

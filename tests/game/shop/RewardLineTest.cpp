@@ -215,8 +215,8 @@ TEST(LevelRewardContent, TwoRewardsWithOneIdAreALoadError) {
     return R"({"$type": "Template", "name": ")" + name + R"(", "components": [{"$type": "Level", "rewards": [
                {"id": ")" + id + R"(", "time": 10, "rewards": []}]}]})";
   };
-  const std::string config = R"({"$type": "LevelsConfig", "LevelTemplates": [
-      {"$ref": "levels/a"}, {"$ref": "levels/b"}]})";
+  const std::string config = R"({"$type": "LevelsConfig", "Levels": [{"LevelName": "A"}, {"LevelName": "B"}],
+      "LevelTemplates": [{"$ref": "levels/a"}, {"$ref": "levels/b"}]})";
   for (const bool duplicate : {false, true}) {
     engine::AssetDatabase db;
     const bool loaded = db.LoadFromMemory({{"levels/a", level("A", "first")},
