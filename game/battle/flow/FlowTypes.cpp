@@ -238,7 +238,33 @@ void DescribeComponents() {
       .Field("_conditionPerks", &Level::_conditionPerks)
       .Field("flyButtonDatas", &Level::flyButtonDatas)
       .Field("icon", &Level::icon)
-      .Field("title", &Level::title);
+      .Field("title", &Level::title)
+      // Enemies take their strength from the window that holds the battle clock, live and
+      // simulated: the windows must hold every moment from 0 up to the last one's end, or
+      // from the first moment outside them nothing spawns and a simulated battle stops.
+      .Check([](const Level& level, CheckContext& ctx) {
+        const std::vector<SpawnMult>& mults = level.SpawnMults();
+        std::vector<size_t> order(mults.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return mults[a].time.min < mults[b].time.min; });
+        float covered = 0;  // every moment from 0 up to here is in a window
+        for (size_t i : order) {
+          const MinMaxValue<float>& time = mults[i].time;
+          if (!(time.min <= time.max)) {
+            ctx.Error(fmt::format("/spawnMults/{}/time", i), "a window whose min is not above its max",
+                      fmt::format("{} to {}", time.min, time.max));
+            return;
+          }
+          if (!(time.min <= covered)) {
+            ctx.Error(fmt::format("/spawnMults/{}/time/min", i),
+                      fmt::format("spawn multiplier windows that hold every moment from 0 on (nothing holds {} s)", covered),
+                      fmt::format("{}", time.min));
+            return;
+          }
+          covered = std::max(covered, time.max);
+        }
+      });
   Describe<EnemySpawner>("EnemySpawner").Base<engine::Component>();
   Describe<MetaCurrency>("MetaCurrency")
       .Base<engine::Component>()
