@@ -501,7 +501,10 @@ std::optional<Vector3> FindTemplateNodePosition(const Json& root, const Json& no
   Quaternion rotation = Quaternion::identity();
   Vector3 scale = Vector3::one();
   std::string walked;
-  for (std::string_view part : SplitPath(path->get<std::string>())) {
+  // The parts are views into the path, which must outlive the loop: a temporary in the
+  // range expression would be gone before the first part is read.
+  const std::string wanted = path->get<std::string>();
+  for (std::string_view part : SplitPath(wanted)) {
     if (part == ".") continue;
     walked += (walked.empty() ? "" : "/") + std::string(part);
     const Json* node = JsonNodeAt(root, walked);

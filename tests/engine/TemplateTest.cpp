@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeDescription.h"
@@ -173,6 +175,35 @@ TEST_F(TemplateTest, ValidationRefusesAHandleToANodeWithoutItsComponent) {
         c.refused ? std::vector<std::string>{"ui/unit.json:/components/0/body a node with a SphereCollider"}
                   : std::vector<std::string>{};
     EXPECT_EQ(where, expected) << c.body << " " << c.children;
+  }
+}
+
+// A node's place in its template's space is read off the JSON; the path is split into
+// names that must live as long as the walk does. Names long enough to be kept on the heap
+// show it: the walk's own strings would otherwise land where they were.
+TEST_F(TemplateTest, NodePositionsComposeTheWayDownLongNamesIncluded) {
+  const std::string outer = "AJointWhoseNameIsLongerThanAnyShortString";
+  const std::string inner = "TheEndOfThePieceWithAnotherLongName";
+  const Json root = Json::parse(R"({"name": "Piece", "position": [100, 100, 100], "children": [
+      {"name": ")" + outer + R"(", "position": [1, 2, 3], "scale": [2, 2, 2], "children": [
+          {"name": ")" + inner + R"(", "position": [0, 0, 5]}]}]})");
+  struct Case {
+    std::string path;
+    std::optional<Vector3> position;
+  };
+  const Case cases[] = {
+      {outer, Vector3(1, 2, 3)},
+      {outer + "/" + inner, Vector3(1, 2, 13)},
+      {outer + "/Missing", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Vector3> found = FindTemplateNodePosition(root, Json{{"$node", c.path}});
+    ASSERT_EQ(found.has_value(), c.position.has_value()) << c.path;
+    if (found) {
+      EXPECT_FLOAT_EQ(found->x, c.position->x) << c.path;
+      EXPECT_FLOAT_EQ(found->y, c.position->y) << c.path;
+      EXPECT_FLOAT_EQ(found->z, c.position->z) << c.path;
+    }
   }
 }
 
