@@ -1,5 +1,7 @@
 #include "game/ui/UIShellTypes.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/MathCodecs.h"
 #include "engine/assets/TypeDescription.h"
 #include "engine/render/Look.h"
@@ -56,7 +58,13 @@ void DescribeShell() {
       .Field("flyText", &UIMain::flyText)
       .Field("_tutorialBackground", &UIMain::_tutorialBackground)
       .Field("screens", &UIMain::screens)
-      .Field("spriteAtlas", &UIMain::spriteAtlas);
+      .Field("spriteAtlas", &UIMain::spriteAtlas)
+      // An empty entry registers no screen, and the game waits for one that never comes
+      // (a lobby that cannot be shown).
+      .Check([](const UIMain& main, engine::CheckContext& ctx) {
+        for (size_t i = 0; i < main.screens.size(); ++i)
+          if (!main.screens[i]) ctx.Error(fmt::format("/screens/{}", i), "a screen template", "null");
+      });
   Describe<ActivateView>("ActivateView")
       .Base<engine::Component>()
       .Field("_hideTime", &ActivateView::_hideTime).Min(0)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/templates/Template.h"
 #include "game/ui/shell/DialogYN.h"
 #include "tests/game/ui/UIShellFixture.h"
 
@@ -60,6 +62,36 @@ TEST_P(UIMainLookupTest, BaseTypeFindsTheFirstRegisteredMatch) {
 INSTANTIATE_TEST_SUITE_P(Order, UIMainLookupTest,
                          ::testing::Values(LookupCase{{"TestPopup", "TestSubPopup"}, "TestPopup"},
                                            LookupCase{{"TestSubPopup", "TestPopup"}, "TestSubPopup"}));
+
+// Every entry of the screen list builds a screen; an empty one would leave the game waiting
+// for a screen that is never registered.
+TEST_F(UIMainTest, AnEmptyEntryInTheScreenListIsALoadError) {
+  const struct {
+    const char* screens;
+    const char* pointer;  // empty: loads cleanly
+  } cases[] = {
+      {R"([{"$ref": "screens/plain"}, {"$ref": "screens/popup"}])", ""},
+      {R"([])", ""},
+      {R"([{"$ref": "screens/plain"}, null])", "root.json: /components/0/screens/1"},
+      {R"([null, {"$ref": "screens/popup"}])", "root.json: /components/0/screens/0"},
+  };
+  for (const auto& c : cases) {
+    engine::AssetDatabase cdb;
+    ASSERT_TRUE(cdb.LoadFromMemory({
+        {"screens/plain", R"({"$type": "Template", "components": [{"$type": "RectTransform"}, {"$type": "TestScreen"}]})"},
+        {"screens/popup", R"({"$type": "Template", "components": [{"$type": "RectTransform"}, {"$type": "TestPopup"}]})"},
+        {"root", std::string(R"({"$type": "Template", "components": [{"$type": "UIMain", "screens": )") + c.screens +
+                     "}]}"},
+    })) << cdb.ErrorReport();
+    std::string report;
+    for (const engine::AssetError& e : engine::ValidateTemplates(cdb)) report += e.ToString() + "\n";
+    if (*c.pointer == '\0') {
+      EXPECT_EQ(report, "") << c.screens;
+    } else {
+      EXPECT_NE(report.find(c.pointer), std::string::npos) << c.screens << "\n" << report;
+    }
+  }
+}
 
 TEST_F(UIMainTest, AScreenThatIsNotRegisteredIsLoggedAndNothingHappens) {
   Open(ScreenNode("Plain", "TestScreen"));
