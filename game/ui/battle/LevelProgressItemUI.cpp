@@ -50,7 +50,10 @@ engine::Routine LevelProgressItemUI::FlipCrt(engine::Color color, bool isWin,
                                              std::shared_ptr<engine::Sprite> newTexture) {
   const engine::Ref<LevelProgressItemUI> self(this);
   bool swapped = false;
-  co_await Helper::CrtRT(_flipTime, [self, &swapped, color, isWin, newTexture](float d) {
+  // The step is a named local, not a temporary of the co_await: g++ 12 destroys a closure
+  // made inside a co_await expression a second time when the routine is destroyed while
+  // suspended there, and this one holds the picture, which would be let go twice.
+  const auto step = [self, &swapped, color, isWin, newTexture](float d) {
     LevelProgressItemUI* item = self.get();
     if (item == nullptr) return;
     if (d <= 0.5f) item->Flip(std::clamp(2 * d, 0.0f, 1.0f));
@@ -59,7 +62,8 @@ engine::Routine LevelProgressItemUI::FlipCrt(engine::Color color, bool isWin,
       swapped = true;
       item->OnMiddleFlip(color, isWin, newTexture);
     }
-  });
+  };
+  co_await Helper::CrtRT(_flipTime, step);
 }
 
 BouncingObject* LevelProgressItemUI::Bouncing() const { return bouncingObject.get(); }

@@ -84,6 +84,24 @@ TEST_F(ProgressBarTest, WavesWithoutAPictureOfTheirOwnShowTheItemsPicture) {
   }
 }
 
+// The popups go (the game quits, the lobby opens) while an icon is still turning: what the
+// turn holds is let go once, and the picture it was given stays the owners' own.
+TEST_F(ProgressBarTest, AnIconTakenAwayMidTurnLetsGoOfItsPictureOnce) {
+  Boot(5);
+  Bar().SetContent(true);
+  ASSERT_EQ(Bar().Items().size(), 5u);
+  LevelProgressItemUI* item = Bar().Items()[1].get();
+  ASSERT_NE(item, nullptr);
+  auto picture = std::make_shared<engine::Sprite>();
+  const auto owner = picture;  // the asset database's own hold, say
+  item->StartRoutine(item->FlipCrt(engine::Color::white(), false, picture));
+  StepSeconds(item->_flipTime * 0.75f);  // past the middle: the icon shows the picture
+  ASSERT_EQ(item->mainIcon->sprite, picture);
+  engine::Destroy(Bar().gameObject());
+  Step(2);
+  EXPECT_EQ(picture.use_count(), 2);
+}
+
 TEST_F(ProgressBarTest, LosingTheFirstWaveMarksNothingWonAndShowsTheLosePicture) {
   Boot(5);
   Bar().SetContent(false);
