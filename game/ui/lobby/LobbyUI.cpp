@@ -40,6 +40,10 @@ engine::Routine StartBattleCrt(engine::Ref<GameManager> manager, engine::Ref<Lob
   // The tutorial step completes on the flag and starts nothing itself here.
   if (TutorialController::WaitsForReadyStart()) co_return;
   gm->IsReadyStartBattle = false;
+  // A popup opened by a press in the frame between (a chest's reward, say) would stay up
+  // over the battle, where what it grants can no longer be paid: the player stays in the
+  // lobby with it and presses the battle button again.
+  if (const UIMain* root = UIMain::main(); root != nullptr && root->IsAnyPopups()) co_return;
   GoToBattle(lobby.get(), *gm);
 }
 

@@ -180,6 +180,27 @@ TEST_F(RewardLineTest, AClaimGrantsOnceEvenForAChestGoneMeanwhileAndNeverForATak
   EXPECT_EQ(WalletMeta(), meta + 25);
 }
 
+// The battle starts a frame after its button is pressed; a chest taken in that frame opens
+// its popup over the lobby, and the battle waits for the player to press its button again.
+TEST_F(RewardLineTest, AChestTakenAsTheBattleStartsKeepsThePlayerInTheLobby) {
+  EnterLobby(3, {"Level_00_reward_1"});
+  const double meta = WalletMeta();
+  ASSERT_TRUE(Press("LobbyUI", "Pages/Content/Battle/StartBattle"));
+  ASSERT_TRUE(Take("Level_00_reward_1"));
+  Step(2);
+  EXPECT_EQ(Gm().bc, nullptr);
+  EXPECT_TRUE(Visible("LobbyUI"));
+  ASSERT_TRUE(RevealEnds());
+  ASSERT_TRUE(Claim());
+  EXPECT_EQ(WalletMeta(), meta + 25);
+  EXPECT_EQ(State().LevelsState.LevelReward_Taken, std::vector<std::string>{"Level_00_reward_1"});
+  EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
+
+  ASSERT_TRUE(Press("LobbyUI", "Pages/Content/Battle/StartBattle"));
+  Step(2);
+  EXPECT_NE(Gm().bc, nullptr);
+}
+
 TEST_F(RewardLineTest, ATakeDuringATutorialStepDoesNothing) {
   EnterLobby(3, {"Level_00_reward_1"});
   TutorialController* tutorial = TutorialController::Instance();
