@@ -2,6 +2,10 @@
 // Progress routines that drive most animations: the callback gets 0 first, then rising
 // fractions of `time`, and exactly 1 last, once per frame. The caller starts the routine
 // on the scene object it animates, so it ends with that object.
+//
+// g++ 12 destroys what a lambda written inside a co_await expression captured once too often:
+// a callback that captures anything with a destructor of its own (a shared_ptr, a string) is
+// made as a named std::function first and moved in (LevelProgressItemUI::FlipCrt).
 #include <functional>
 
 #include "engine/core/Routine.h"

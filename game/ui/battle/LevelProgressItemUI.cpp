@@ -50,10 +50,10 @@ engine::Routine LevelProgressItemUI::FlipCrt(engine::Color color, bool isWin,
                                              std::shared_ptr<engine::Sprite> newTexture) {
   const engine::Ref<LevelProgressItemUI> self(this);
   bool swapped = false;
-  // The step is a named local, not a temporary of the co_await: g++ 12 destroys a closure
-  // made inside a co_await expression a second time when the routine is destroyed while
-  // suspended there, and this one holds the picture, which would be let go twice.
-  const auto step = [self, &swapped, color, isWin, newTexture](float d) {
+  // Named, not written into the co_await: g++ 12 destroys what a lambda written inside a
+  // co_await expression captured once too often, so the texture's count lost one every flip
+  // until the sprite was freed while the bar still showed it.
+  std::function<void(float)> step = [self, &swapped, color, isWin, newTexture](float d) {
     LevelProgressItemUI* item = self.get();
     if (item == nullptr) return;
     if (d <= 0.5f) item->Flip(std::clamp(2 * d, 0.0f, 1.0f));
@@ -63,7 +63,7 @@ engine::Routine LevelProgressItemUI::FlipCrt(engine::Color color, bool isWin,
       item->OnMiddleFlip(color, isWin, newTexture);
     }
   };
-  co_await Helper::CrtRT(_flipTime, step);
+  co_await Helper::CrtRT(_flipTime, std::move(step));
 }
 
 BouncingObject* LevelProgressItemUI::Bouncing() const { return bouncingObject.get(); }

@@ -112,5 +112,22 @@ TEST_F(ProgressBarTest, LosingTheFirstWaveMarksNothingWonAndShowsTheLosePicture)
   EXPECT_NE(Bar().Items()[1]->mainIcon->sprite, Bar().Items()[1]->winItemTexture);
 }
 
+// Every lost battle flips the next wave's icon to the lose picture; the flip holds the
+// picture while it runs and lets go of it once, so the picture the bar keeps outlives any
+// number of lost battles.
+TEST_F(ProgressBarTest, EveryLostBattleLetsGoOfTheLosePictureItHeld) {
+  Boot(5);
+  Bar().SetContent(false);
+  Gm().StartRoutine(Bar().UpdateFinishViewCrt(false));
+  StepSeconds(2);
+  const long held = Bar()._loseTexture.use_count();
+  for (int lost = 2; lost <= 4; ++lost) {
+    Gm().StartRoutine(Bar().UpdateFinishViewCrt(false));
+    StepSeconds(2);
+    EXPECT_EQ(Bar()._loseTexture.use_count(), held) << "after lost battle " << lost;
+  }
+  EXPECT_EQ(Bar().Items()[0]->mainIcon->sprite, Bar()._loseTexture);
+}
+
 }  // namespace
 }  // namespace varnok::test
