@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/tutorial/TutorialBackground.h"
 
 namespace varnok {
@@ -11,7 +13,7 @@ void TutorialHighlight::Begin(TutorialButton& button, std::function<void()> onCl
   block_ = block;
   dark_ = dark;
   button.Setup(std::move(onClick));
-  ShowBackdrop(block_ && IsPressable(button));
+  ShowBackdrop(block_ && IsPressable(button) && IsInSight(button));
 }
 
 bool TutorialHighlight::Update() {
@@ -21,13 +23,18 @@ bool TutorialHighlight::Update() {
     return false;
   }
   if (button->gameObject()->activeInHierarchy() && !button->WasSetTutorialOrder()) button->SetTutorialOrder();
-  ShowBackdrop(block_ && IsPressable(*button));
+  ShowBackdrop(block_ && IsPressable(*button) && IsInSight(*button));
   return true;
 }
 
 bool TutorialHighlight::IsPressable(const TutorialButton& button) {
   const engine::Button* press = button.Button();
   return button.gameObject()->activeInHierarchy() && press != nullptr && press->IsInteractable();
+}
+
+bool TutorialHighlight::IsInSight(const TutorialButton& button) {
+  const engine::RectTransform* rect = engine::RectTransform::Of(button.transform());
+  return rect == nullptr || engine::CanvasScaler::OnCanvas(rect->GetWorldRect().center());
 }
 
 void TutorialHighlight::End() {

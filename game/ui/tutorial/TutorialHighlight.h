@@ -4,7 +4,8 @@
 // the backdrop up only while the button can be pressed: while the button is switched off
 // (its screen closed for a moment) or not interactable the backdrop lets presses through,
 // and when the button is back it is lifted again, so the backdrop never holds the player
-// from everything.
+// from everything. A button moved off the screen (the battle's upgrade panel slides away
+// under a popup, the perk choice of a level-up) lets presses through the same way.
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -25,6 +26,8 @@ class TutorialHighlight {
   TutorialButton* Button() const { return button_.get(); }
   // On in the hierarchy and interactable.
   static bool IsPressable(const TutorialButton& button);
+  // Its centre is on the screen.
+  static bool IsInSight(const TutorialButton& button);
 
  private:
   void ShowBackdrop(bool on);

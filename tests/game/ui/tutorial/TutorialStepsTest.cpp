@@ -192,6 +192,31 @@ TEST_F(TutorialStepsTest, AHighlightedButtonSwitchedOffLetsPressesThroughAndIsLi
   EXPECT_FALSE(tab._hand->gameObject()->activeSelf());
 }
 
+// A level-up while the step waits opens the perk choice, and the upgrade panel with the tab
+// on it slides off the screen under it: the backdrop lets the choice through and comes back
+// with the tab.
+TEST_F(TutorialStepsTest, AHighlightedButtonSlidOffTheScreenLetsThePerkChoiceThrough) {
+  Boot();
+  State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep", "SecondCoreUpgradeStep"};
+  auto* step = AddStep<TutorialStep_ButtonClick>("Defence");
+  step->_button = engine::PathRef<TutorialButton>(kDefenceTab);
+  step->_isDarkBackground = true;
+  UseOnly({step});
+  Step();
+  ASSERT_TRUE(BackdropUp());
+
+  Gm().SetTotalExp(Gm().TotalExp() + Gm().ExpToNextLevel);
+  ASSERT_TRUE(StepUntil([&] { return Pressable("PerkChangeUI", "Panel/Cards/Card0") && !BackdropUp(); }, 5))
+      << "the backdrop holds the perk choice";
+  EXPECT_EQ(test::Press(*driver, kDefenceTab).reason, "outside the screen");
+  ASSERT_TRUE(Press("PerkChangeUI", "Panel/Cards/Card0"));
+  ASSERT_TRUE(StepUntil([&] { return !Visible("PerkChangeUI") && BackdropUp(); }, 5));
+
+  ASSERT_TRUE(test::Press(*driver, kDefenceTab));
+  Step();
+  EXPECT_EQ(Completed(), (Names{"FirstCoreUpgradeStep", "SecondCoreUpgradeStep", "Defence"}));
+}
+
 TEST_F(TutorialStepsTest, BuyingANamedBattleUpgradeHoldsTheOtherButtonsOnlyWhenAskedTo) {
   for (const bool lockOther : {true, false}) {
     SCOPED_TRACE(lockOther);
