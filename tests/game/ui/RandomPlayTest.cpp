@@ -1,0 +1,254 @@
+// The whole game played by a player who presses whatever can be pressed, at random: a
+// seeded generator picks one of the buttons a press would reach now, a few frames pass,
+// and now and then many seconds, so battles are won and lost, levels rise, perks are
+// offered and popups come and go. After every turn nothing may have been logged as an
+// error, no amount of any currency may be below zero, and the game may not sit for long
+// with nothing left to press. At the end the game is started again on the same data and
+// must read the save it wrote, whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UITree.h"
+#include "game/battle/BattleSession.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/core/AutoSaveController.h"
+#include "game/core/GameStateJson.h"
+#include "game/core/GameStateManager.h"
+#include "game/ui/shell/UIMain.h"
+#include "tests/game/ui/tutorial/TutorialFixture.h"
+
+namespace varnok::test {
+namespace {
+
+struct RandomPlayCase {
+  uint32_t seed;
+  bool tutorial;
+  int turns;
+  // 0 is a new player; a later level is a player who got there with a full purse, so the
+  // shop, the items and the heroes are in play.
+  int level = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const RandomPlayCase& c) {
+  out << "seed " << c.seed << (c.tutorial ? " with the tutorial" : "");
+  if (c.level > 0) out << " from level " << c.level;
+  return out;
+}
+
+class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterface<RandomPlayCase> {
+ protected:
+  // The longest stretch of real time a player may be left with nothing to press: an advert
+  // plays for a few seconds and a popup takes every press while it opens.
+  static constexpr float kLongestWait = 30;
+
+  // The node that would take a click landing on `hit`: the nearest one at or above it with
+  // a click handler.
+  static engine::GameObject* ClickTarget(engine::GameObject* hit) {
+    for (engine::GameObject* o = hit; o != nullptr; o = o->parent())
+      for (const auto& c : o->components())
+        if (dynamic_cast<engine::IPointerClickHandler*>(c.get()) != nullptr) return o;
+    return nullptr;
+  }
+
+  // Every node a player's press at its centre would click now.
+  std::vector<engine::GameObject*> Pressable() {
+    auto& events = driver->engine().Service<engine::UIEventSystem>();
+    engine::UITree::Get().EnsureLayout();
+    std::vector<engine::GameObject*> out;
+    for (engine::Component* c : driver->engine().scene().FindObjectsOfType<engine::Component>()) {
+      if (dynamic_cast<engine::IPointerClickHandler*>(c) == nullptr || !c->isActiveAndEnabled()) continue;
+      if (const auto* s = dynamic_cast<const engine::Selectable*>(c); s != nullptr && !s->IsInteractable()) continue;
+      engine::GameObject* node = c->gameObject();
+      const engine::RectTransform* rect = engine::RectTransform::Of(node->transform());
+      if (rect == nullptr) continue;
+      const engine::Vector2 centre = rect->GetWorldRect().center();
+      if (!engine::CanvasScaler::OnCanvas(centre)) continue;
+      if (ClickTarget(events.Raycast(centre)) != node) continue;
+      if (out.empty() || out.back() != node) out.push_back(node);
+    }
+    return out;
+  }
+
+  // What is wrong with the amounts of a wallet, "" when nothing.
+  static std::string BadAmounts(const char* wallet, const CurrenciesState& state) {
+    std::string bad;
+    for (const auto& [id, amount] : state.CurrencyDictionary)
+      if (!std::isfinite(amount) || amount < 0) bad += std::string(wallet) + " " + id + " = " + std::to_string(amount) + "; ";
+    return bad;
+  }
+
+  std::string BadAmountsNow() {
+    std::string bad = BadAmounts("wallet", State().PlayerState.CurrenciesState);
+    if (GameManager* gm = GameManager::Instance(); gm != nullptr && gm->Session) {
+      BattleSessionState& battle = gm->Session->State();
+      bad += BadAmounts("battle", battle.CurrenciesState);
+      if (battle.CoreCurrency < 0) bad += "battle Core = " + std::to_string(battle.CoreCurrency) + "; ";
+      if (battle.TotalExp < 0) bad += "battle exp = " + std::to_string(battle.TotalExp) + "; ";
+    }
+    return bad;
+  }
+
+  std::string ErrorsLogged() {
+    std::string errors;
+    for (const auto& record : log->Records())
+      if (record.level >= engine::LogLevel::Error) errors += "\n  " + record.text;
+    return errors;
+  }
+
+  // What the player sees when nothing can be pressed: the screens up, and why each button
+  // switched on takes no press.
+  std::string OnScreen() {
+    std::string out = "\nscreens up:";
+    if (const UIMain* root = UIMain::main())
+      for (const auto& screen : root->Screens())
+        if (screen && screen->IsVisible()) out += " " + screen->gameObject()->name();
+    out += "\nbuttons:";
+    auto& events = driver->engine().Service<engine::UIEventSystem>();
+    for (engine::Component* c : driver->engine().scene().FindObjectsOfType<engine::Component>()) {
+      if (dynamic_cast<engine::IPointerClickHandler*>(c) == nullptr || !c->isActiveAndEnabled()) continue;
+      engine::GameObject* node = c->gameObject();
+      std::string why;
+      if (const auto* s = dynamic_cast<const engine::Selectable*>(c); s != nullptr && !s->IsInteractable())
+        why = "not interactable";
+      else if (const engine::RectTransform* rect = engine::RectTransform::Of(node->transform()); rect == nullptr)
+        why = "no rect";
+      else if (!engine::CanvasScaler::OnCanvas(rect->GetWorldRect().center()))
+        why = "off the canvas";
+      else if (engine::GameObject* hit = events.Raycast(rect->GetWorldRect().center()); ClickTarget(hit) != node)
+        why = "covered by " + (hit ? hit->Path() : std::string("nothing"));
+      out += "\n  " + node->Path() + ": " + (why.empty() ? "pressable" : why);
+    }
+    return out;
+  }
+
+  std::string Recent() const {
+    std::string out;
+    for (const std::string& line : history_) out += "\n  " + line;
+    return out;
+  }
+
+  void Remember(std::string line) {
+    history_.push_back(std::move(line));
+    if (history_.size() > 12) history_.pop_front();
+  }
+
+  std::deque<std::string> history_;
+};
+
+TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
+  const RandomPlayCase& c = GetParam();
+  TempDir dir("varnok-random-play");
+  driverOptions.dataDir = dir.path();
+  driverOptions.tutorial = c.tutorial;
+  driverOptions.seed = c.seed;
+  Boot();
+  if (c.level > 0) {
+    State().LevelsState.Level = c.level;
+    driver->SeeOpenTabReveals();
+    SaveMap<double>& purse = State().PlayerState.CurrenciesState.CurrencyDictionary;
+    purse["Meta"] = 20000;
+    for (const char* id : {"KeySilver", "KeyGold"}) purse[id] = 10;
+    purse["KeyPart"] = 40;
+    for (const char* id : {"TokenWeapon", "TokenArmor", "TokenAccesory", "TokenHelmet", "TokenBackpack", "TokenBoots"})
+      purse[id] = 30;
+  }
+  Step();
+
+  std::mt19937 rng(c.seed);
+  const auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
+  float waiting = 0;  // real seconds with nothing to press
+  for (int turn = 0; turn < c.turns; ++turn) {
+    const std::vector<engine::GameObject*> buttons = Pressable();
+    if (!buttons.empty() && chance(4)) {
+      // A swipe: the lobby's pages turn, a scrolled list moves.
+      const engine::Vector2 from{static_cast<float>(100 + rng() % 880), static_cast<float>(200 + rng() % 1500)};
+      const bool across = chance(50);
+      const float reach = static_cast<float>(static_cast<int>(rng() % 1200) - 600);
+      const engine::Vector2 to = across ? engine::Vector2{from.x + reach, from.y} : engine::Vector2{from.x, from.y + reach};
+      Remember(std::to_string(turn) + " swipe from " + std::to_string(static_cast<int>(from.x)) + "," +
+               std::to_string(static_cast<int>(from.y)) + (across ? " across " : " up ") +
+               std::to_string(static_cast<int>(reach)));
+      PointerDown(*driver, from, kFrame);
+      for (int i = 1; i <= 4; ++i) PointerMove(*driver, from + (to - from) * (static_cast<float>(i) / 4), kFrame);
+      PointerUp(*driver, to, kFrame);
+    } else if (buttons.empty() || chance(5)) {
+      // With no button to press, and now and then anyway, the player taps somewhere: a
+      // reveal closes on a tap anywhere.
+      const engine::Vector2 at{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+      Remember(std::to_string(turn) + " tap " + std::to_string(static_cast<int>(at.x)) + "," +
+               std::to_string(static_cast<int>(at.y)));
+      PointerDown(*driver, at, kFrame);
+      PointerUp(*driver, at, kFrame);
+      if (buttons.empty()) {
+        StepSeconds(0.5f);
+        waiting += 0.5f + 2 * kFrame;
+        ASSERT_LE(waiting, kLongestWait) << "nothing to press at turn " << turn << " after:" << Recent() << OnScreen();
+      }
+    } else {
+      waiting = 0;
+      engine::GameObject* pick = buttons[rng() % buttons.size()];
+      const std::string path = pick->Path();
+      const engine::PressResult pressed = driver->engine().Service<engine::UIEventSystem>().TryPress(pick);
+      ASSERT_TRUE(pressed) << path << ": " << pressed.reason;
+      Remember(std::to_string(turn) + " " + path);
+      Step(1 + static_cast<int>(rng() % 8));
+    }
+    // Now and then the player watches: the battle plays on, popups open and time out.
+    if (chance(8)) {
+      const float seconds = 2.0f + static_cast<float>(rng() % 40);
+      Remember(std::to_string(turn) + " watch " + std::to_string(static_cast<int>(seconds)) + " s");
+      StepSeconds(seconds);
+    }
+
+    const std::string errors = ErrorsLogged();
+    ASSERT_EQ(errors, "") << "at turn " << turn << " after:" << Recent();
+    const std::string amounts = BadAmountsNow();
+    ASSERT_EQ(amounts, "") << "at turn " << turn << " after:" << Recent();
+  }
+  ASSERT_TRUE(AutoSaveController::TrySave(true));
+  ShutDown();
+  const nlohmann::json prefs = [&] {
+    std::ifstream in(dir.path() / "prefs.json");
+    return nlohmann::json::parse(in);
+  }();
+  const std::string saved = prefs.value("game_state_save", std::string());
+  ASSERT_FALSE(saved.empty());
+
+  log->Clear();
+  Boot();
+  // The tree the game reads back is the one it wrote, and nothing was set aside.
+  EXPECT_EQ(SerializeGameState(State()), saved);
+  for (const auto& [key, value] : prefs.items()) {
+    EXPECT_NE(key.rfind(GameStateManager::kCorruptKeyPrefix, 0), 0u) << key;
+  }
+  Step(2);
+  EXPECT_EQ(ErrorsLogged(), "");
+}
+
+// A handful of players: new ones, with the tutorial and without, and one further on. The
+// last lets a level-up interrupt a tutorial step that points at the upgrade panel.
+const RandomPlayCase kCases[] = {
+    {1, true, 600},
+    {2, false, 600},
+    {3, false, 600, 4},
+    {3013, true, 300},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, ::testing::ValuesIn(kCases));
+
+}  // namespace
+}  // namespace varnok::test
