@@ -1,7 +1,8 @@
 // The whole game played by a player who presses whatever can be pressed, at random: a
 // seeded generator picks one of the buttons a press would reach now, a few frames pass,
 // and now and then many seconds, so battles are won and lost, levels rise, perks are
-// offered and popups come and go. After every turn nothing may have been logged as an
+// offered and popups come and go; between sessions the player stays away for hours or
+// quits and starts the game again. After every turn nothing may have been logged as an
 // error, no amount of any currency may be below zero, and the game may not sit for long
 // with nothing left to press. At the end the game is started again on the same data and
 // must read the save it wrote, whole.
@@ -102,10 +103,18 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
     return bad;
   }
 
+  // A tutorial step whose button the player has made pointless (the item it shows was
+  // recycled, the hero it opens was opened) reports it and lets the player go on: that one
+  // is expected of a player who goes their own way.
+  static bool Expected(const std::string& error) {
+    static const std::string kGivenUp = "; the step counts as complete";
+    return error.starts_with("Tutorial step ") && error.ends_with(kGivenUp);
+  }
+
   std::string ErrorsLogged() {
     std::string errors;
     for (const auto& record : log->Records())
-      if (record.level >= engine::LogLevel::Error) errors += "\n  " + record.text;
+      if (record.level >= engine::LogLevel::Error && !Expected(record.text)) errors += "\n  " + record.text;
     return errors;
   }
 
@@ -133,6 +142,17 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
       out += "\n  " + node->Path() + ": " + (why.empty() ? "pressable" : why);
     }
     return out;
+  }
+
+  // The keys of saved games the game set aside as unreadable, "" when none.
+  static std::string SetAside(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "prefs.json");
+    if (!in) return "";
+    const nlohmann::json prefs = nlohmann::json::parse(in);
+    std::string keys;
+    for (const auto& [key, value] : prefs.items())
+      if (key.rfind(GameStateManager::kCorruptKeyPrefix, 0) == 0) keys += key + " ";
+    return keys;
   }
 
   std::string Recent() const {
@@ -169,6 +189,8 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
   Step();
 
   std::mt19937 rng(c.seed);
+  // What happens between sessions is drawn apart, so the presses of a seed stay as they are.
+  std::mt19937 life(c.seed + 1);
   const auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
   float waiting = 0;  // real seconds with nothing to press
   for (int turn = 0; turn < c.turns; ++turn) {
@@ -207,6 +229,19 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
       Remember(std::to_string(turn) + " " + path);
       Step(1 + static_cast<int>(rng() % 8));
     }
+    // Now and then the player puts the game away for hours, or quits and starts it again.
+    if (life() % 100 == 0) {
+      const int hours = 1 + static_cast<int>(life() % 48);
+      Remember(std::to_string(turn) + " away " + std::to_string(hours) + " h");
+      driver->calendar().AdvanceSeconds(hours * 3600.0);
+    }
+    if (life() % 500 == 0) {
+      Remember(std::to_string(turn) + " quit and start again");
+      ShutDown();
+      Boot();
+      Step();
+      ASSERT_EQ(SetAside(dir.path()), "") << "at turn " << turn << " after:" << Recent();
+    }
     // Now and then the player watches: the battle plays on, popups open and time out.
     if (chance(8)) {
       const float seconds = 2.0f + static_cast<float>(rng() % 40);
@@ -232,9 +267,7 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
   Boot();
   // The tree the game reads back is the one it wrote, and nothing was set aside.
   EXPECT_EQ(SerializeGameState(State()), saved);
-  for (const auto& [key, value] : prefs.items()) {
-    EXPECT_NE(key.rfind(GameStateManager::kCorruptKeyPrefix, 0), 0u) << key;
-  }
+  EXPECT_EQ(SetAside(dir.path()), "");
   Step(2);
   EXPECT_EQ(ErrorsLogged(), "");
 }
