@@ -54,9 +54,15 @@ class BurstTwinTest : public ::testing::Test, protected SimFixture {
  protected:
   using SimFixture::Run;  // not the test's own
   std::unique_ptr<SimBattle> battle = Battle();
+  // The perk outlives its twin, as the asset database's perks do in a game: a twin reads
+  // its perk's tuning fields every step.
+  std::shared_ptr<const APerk> applied;
   std::shared_ptr<ISimPerkImpl> twin;
 
-  void Apply(const APerk& perk) { twin = ApplyTwin(*battle, perk); }
+  void Apply(std::shared_ptr<const APerk> perk) {
+    applied = std::move(perk);
+    twin = ApplyTwin(*battle, *applied);
+  }
   SimEnemyRef Tough(engine::Vector3 pos) { return Place(*battle, pos, kTough); }
   // An enemy that walks to the hero at `speed`.
   SimEnemyRef Walker(engine::Vector3 pos, float speed) {
@@ -76,7 +82,7 @@ TEST_F(BurstTwinTest, LightningWithNearbyChanceOneStrikesOnlyTheEnemyNearestTheH
   const SimEnemyRef farther = Tough({20, 0, 4.5f});
   const SimEnemyRef outside = Tough({26, 0, 0});
   const SimEnemyRef atOrigin = Tough({0, 0, 0});
-  Apply(*Lightning(1));
+  Apply(Lightning(1));
   Run(*battle, 3);
 
   EXPECT_FLOAT_EQ(Lost(*battle, nearest), 3 * 15);
@@ -93,7 +99,7 @@ TEST_F(BurstTwinTest, LightningWithNearbyChanceZeroSpreadsOverEveryEnemyInReach)
   auto perk = Lightning(0);
   perk->shotsCount = 60;
   perk->minRandomShotDelay = perk->maxRandomShotDelay = 0.02f;
-  Apply(*perk);
+  Apply(perk);
   Run(*battle, 3);
 
   for (const SimEnemyRef ref : {a, b, c}) EXPECT_GT(Lost(*battle, ref), 5 * 15) << "slot " << ref.index;
@@ -103,7 +109,7 @@ TEST_F(BurstTwinTest, LightningWithNearbyChanceZeroSpreadsOverEveryEnemyInReach)
 
 TEST_F(BurstTwinTest, LightningStrikesFoundNoTargetForAreLostAndTheBurstStillEnds) {
   const SimEnemyRef outside = Tough({8, 0, 0});
-  Apply(*Lightning(1));
+  Apply(Lightning(1));
   const auto* lightning = static_cast<const Perk_LightningShot::SimLightningShotController*>(twin.get());
   Run(*battle, 3);
   EXPECT_EQ(lightning->State().shotsLeft, 0);  // every strike went, at nothing
@@ -120,7 +126,7 @@ TEST_F(BurstTwinTest, LightningStrikesFoundNoTargetForAreLostAndTheBurstStillEnd
 TEST_F(BurstTwinTest, TheFirstStrikeAndTheFirstMeteorComeInTheStepTheBurstStarts) {
   const SimEnemyRef target = Tough({1, 0, 0});
   auto lightningPerk = Lightning(1);
-  Apply(*lightningPerk);
+  Apply(lightningPerk);
   const auto* lightning = static_cast<const Perk_LightningShot::SimLightningShotController*>(twin.get());
   auto meteorPerk = Meteor();
   meteorPerk->startCooldown = lightningPerk->startCooldown;
@@ -163,7 +169,7 @@ TEST_F(BurstTwinTest, MeteorsLandOnTheRingAroundTheHeroNeverCloser) {
   perk->damageDelay = 0.2f;
   perk->shotsCount = 200;
   perk->minRandomShotDelay = perk->maxRandomShotDelay = 0.01f;
-  Apply(*perk);
+  Apply(perk);
   Run(*battle, 3);
 
   float ringLost = 0;
@@ -178,7 +184,7 @@ TEST_F(BurstTwinTest, AMeteorHitsWhoWalkedIntoItsCircleNotWhoWalkedOutWithTheBon
   // x = 20 and both walkers follow it along x at 3 per second.
   const SimEnemyRef walksIn = Walker({-4, 0, 0}, 3);
   const SimEnemyRef walksOut = Walker({1, 0, 0}, 3);
-  Apply(*Meteor());
+  Apply(Meteor());
   battle->Step(kStep);
   const auto* meteor = static_cast<const Perk_MeteorRain::SimMeteorRainController*>(twin.get());
   ASSERT_EQ(meteor->Falling(), 1u);
@@ -195,7 +201,7 @@ TEST_F(BurstTwinTest, AMeteorLandsExactlyAfterItsDelayLikeADelayedAction) {
   const SimEnemyRef target = Tough({1, 0, 0});
   auto perk = Meteor();
   perk->damageDelay = 0.25f;
-  Apply(*perk);
+  Apply(perk);
   bool delayed = false;
   battle->Step(kStep);  // the launch
   battle->DelayAction(perk->damageDelay, [&] { delayed = true; });
@@ -212,7 +218,7 @@ TEST_F(BurstTwinTest, ARemovedMeteorTwinStopsItsBurstsButItsMeteorsInTheAirStill
   auto perk = Meteor();
   perk->shotsCount = 5;
   perk->minRandomShotDelay = perk->maxRandomShotDelay = 0.1f;
-  Apply(*perk);
+  Apply(perk);
   Run(*battle, 0.15f);  // two launched
   twin->OnRemove(*battle);
   Run(*battle, 3);
@@ -261,7 +267,7 @@ class BurstClockTest : public BurstTwinTest, public ::testing::WithParamInterfac
 
 TEST_P(BurstClockTest, BurstsFollowTheSharedClock) {
   const SimEnemyRef target = Tough({1, 0, 0});
-  Apply(*ClockPerk(GetParam()));
+  Apply(ClockPerk(GetParam()));
   Run(*battle, 10);
   EXPECT_FLOAT_EQ(Lost(*battle, target), 2.0f * float(GetParam().bursts));
 }

@@ -32,9 +32,15 @@ class HitTwinTest : public ::testing::Test, protected SimFixture {
   using SimFixture::Run;  // not the test's own
 
   std::unique_ptr<SimBattle> battle = Battle();
+  // The perk outlives its twin, as the asset database's perks do in a game: a twin reads
+  // its perk's tuning fields every step.
+  std::shared_ptr<const APerk> applied;
   std::shared_ptr<ISimPerkImpl> twin;
 
-  void Apply(const APerk& perk) { twin = ApplyTwin(*battle, perk); }
+  void Apply(std::shared_ptr<const APerk> perk) {
+    applied = std::move(perk);
+    twin = ApplyTwin(*battle, *applied);
+  }
   float Lost(SimEnemyRef ref, float hp = kTough) const { return hp - HpOf(*battle, ref); }
   // A row of enemies 1 apart along x from x = 3: each link of a chain has one way on.
   std::vector<SimEnemyRef> Row(int count) {
@@ -57,7 +63,7 @@ class HitTwinTest : public ::testing::Test, protected SimFixture {
 
 TEST_F(HitTwinTest, AHeroBulletShocksTheStruckEnemyAndStepCountMoreFadingAlongTheChain) {
   const std::vector<SimEnemyRef> row = Row(6);
-  Apply(*Shocker(3));
+  Apply(Shocker(3));
   FireOnce();
 
   // The bullet's 10 and the full shock on the struck enemy, then three more links: one
@@ -72,7 +78,7 @@ TEST_F(HitTwinTest, AHeroBulletShocksTheStruckEnemyAndStepCountMoreFadingAlongTh
 
 TEST_F(HitTwinTest, AFractionalStepCountRoundsTheChainUp) {
   const std::vector<SimEnemyRef> row = Row(4);
-  Apply(*Shocker(1.5f));
+  Apply(Shocker(1.5f));
   battle->OnBulletHit.Raise(row[0], *battle);
   EXPECT_FLOAT_EQ(Lost(row[2]), 20);
   EXPECT_FLOAT_EQ(Lost(row[3]), 0);
@@ -81,7 +87,7 @@ TEST_F(HitTwinTest, AFractionalStepCountRoundsTheChainUp) {
 TEST_F(HitTwinTest, AStruckEnemyWithNoNeighbourInReachIsNotShocked) {
   const SimEnemyRef alone = Place(*battle, {3, 0, 0}, kTough);
   const SimEnemyRef far = Place(*battle, {4.6f, 0, 0}, kTough);
-  Apply(*Shocker());
+  Apply(Shocker());
   for (int i = 0; i < 5; ++i) battle->OnBulletHit.Raise(alone, *battle);
   EXPECT_FLOAT_EQ(Lost(alone), 0);
   EXPECT_FLOAT_EQ(Lost(far), 0);
@@ -90,7 +96,7 @@ TEST_F(HitTwinTest, AStruckEnemyWithNoNeighbourInReachIsNotShocked) {
 TEST_F(HitTwinTest, AChainNeverTakesTheSameEnemyTwice) {
   const SimEnemyRef a = Place(*battle, {3, 0, 0}, kTough);
   const SimEnemyRef b = Place(*battle, {4, 0, 0}, kTough);
-  Apply(*Shocker(4));
+  Apply(Shocker(4));
   battle->OnBulletHit.Raise(a, *battle);
   EXPECT_FLOAT_EQ(Lost(a), 80);
   EXPECT_FLOAT_EQ(Lost(b), 40);
@@ -100,7 +106,7 @@ TEST_F(HitTwinTest, AKillingBulletStillShocksOnFromWhereTheEnemyFell) {
   const SimEnemyRef weak = Place(*battle, {3, 0, 0}, 5);
   const SimEnemyRef next = Place(*battle, {4, 0, 0}, kTough);
   const SimEnemyRef last = Place(*battle, {5, 0, 0}, kTough);
-  Apply(*Shocker(3));
+  Apply(Shocker(3));
   FireOnce();
 
   ASSERT_EQ(battle->Get(weak), nullptr);  // the bullet killed it
@@ -116,7 +122,7 @@ TEST_F(HitTwinTest, AHitWhoseEnemySlotWasTakenAgainStartsNoChain) {
   ASSERT_EQ(newcomer.index, gone.index);  // the freed slot went to the newcomer
   const SimEnemyRef nearGone = Place(*battle, {4, 0, 0}, kTough);
   const SimEnemyRef nearNewcomer = Place(*battle, {31, 0, 0}, kTough);
-  Apply(*Shocker());
+  Apply(Shocker());
   battle->OnBulletHit.Raise(gone, *battle);
   for (const SimEnemyRef ref : {newcomer, nearGone, nearNewcomer}) EXPECT_FLOAT_EQ(Lost(ref), 0);
 }
@@ -130,7 +136,7 @@ class ShockerChanceTest : public HitTwinTest, public ::testing::WithParamInterfa
 
 TEST_P(ShockerChanceTest, ActivateChanceGatesEveryHit) {
   const std::vector<SimEnemyRef> row = Row(2);
-  Apply(*Shocker(1, GetParam().activateChance));
+  Apply(Shocker(1, GetParam().activateChance));
   for (int i = 0; i < 20; ++i) battle->OnBulletHit.Raise(row[0], *battle);
   EXPECT_FLOAT_EQ(Lost(row[1]), 40.0f * float(GetParam().shocks));
 }
@@ -139,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Chances, ShockerChanceTest, ::testing::Values(ChanceCas
 
 TEST_F(HitTwinTest, TheShockerListensWithoutJoiningTheUpdateListUntilRemoved) {
   const std::vector<SimEnemyRef> row = Row(2);
-  Apply(*Shocker(1));
+  Apply(Shocker(1));
   EXPECT_TRUE(battle->UpdateObjects.empty());
   battle->OnBulletHit.Raise(row[0], *battle);
   twin->OnRemove(*battle);

@@ -131,6 +131,7 @@ TEST_F(BuffTest, ZoneBuffsOnEntryThenEveryUpdateTimeAndAfreshAfterLeaving) {
   area->LifeTime = 10;
   area->SetRadius(2);
   area->bc = bc;
+  const engine::Ref<DebuffArea> areaRef(area);  // the zone destroys itself at the end
 
   // Steps of 1/8 s keep the zone's clock exact.
   Step(0.125f);
@@ -148,7 +149,7 @@ TEST_F(BuffTest, ZoneBuffsOnEntryThenEveryUpdateTimeAndAfreshAfterLeaving) {
 
   Step(0.25f, 36);  // the zone's life runs out
 
-  EXPECT_FALSE(engine::Ref<DebuffArea>(area));
+  EXPECT_FALSE(areaRef);
 }
 
 }  // namespace
