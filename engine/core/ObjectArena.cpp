@@ -74,16 +74,24 @@ Arena& TheArena() {
   return *arena;
 }
 
+// Under AddressSanitizer every object comes from the general heap, so that a read of a
+// destroyed object is caught instead of landing in a block the arena has handed out again.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUseArena = false;
+#else
+constexpr bool kUseArena = true;
+#endif
+
 }  // namespace
 
 void* ArenaAllocate(std::size_t size) {
-  if (size > kLargest) return ::operator new(size);
+  if (!kUseArena || size > kLargest) return ::operator new(size);
   return TheArena().Allocate(size);
 }
 
 void ArenaFree(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
-  if (size > kLargest) {
+  if (!kUseArena || size > kLargest) {
     ::operator delete(block, size);
     return;
   }
