@@ -46,6 +46,17 @@ class TutorialStepsTest : public TutorialFixture {
     State().LevelsState.Level = 1;
     for (int tab = 0; tab < 5; ++tab) State().UITabItemsState.GetOrCreateState("Tab" + std::to_string(tab)).IsOpenUIShowed = true;
   }
+  // Boots into the first battle with the first level's two upgrade steps done, and one step
+  // left that points at the defence tab behind a dark backdrop; no frame has run.
+  TutorialStep_ButtonClick* BootAtTheDefenceTabStep() {
+    Boot();
+    State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep", "SecondCoreUpgradeStep"};
+    auto* step = AddStep<TutorialStep_ButtonClick>("Defence");
+    step->_button = engine::PathRef<TutorialButton>(kDefenceTab);
+    step->_isDarkBackground = true;
+    UseOnly({step});
+    return step;
+  }
   // Waits for the tutorial popup to open and closes it.
   void CloseInfo() {
     ASSERT_TRUE(PlayUntilHighlight([] { return false; }, 2));
@@ -160,15 +171,9 @@ TEST_F(TutorialStepsTest, AStepWhoseTargetIsMissingLogsAndCompletesAtOnce) {
   }
 }
 
-
 TEST_F(TutorialStepsTest, AHighlightedButtonSwitchedOffLetsPressesThroughAndIsLiftedAgainWhenBack) {
-  Boot();
   // The first level opens its defence tab with these two done.
-  State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep", "SecondCoreUpgradeStep"};
-  auto* step = AddStep<TutorialStep_ButtonClick>("Defence");
-  step->_button = engine::PathRef<TutorialButton>(kDefenceTab);
-  step->_isDarkBackground = true;
-  UseOnly({step});
+  auto* step = BootAtTheDefenceTabStep();
   Step();
   TutorialButton& tab = *step->_button.get();
   EXPECT_TRUE(BackdropUp());
@@ -196,12 +201,7 @@ TEST_F(TutorialStepsTest, AHighlightedButtonSwitchedOffLetsPressesThroughAndIsLi
 // on it slides off the screen under it: the backdrop lets the choice through and comes back
 // with the tab.
 TEST_F(TutorialStepsTest, AHighlightedButtonSlidOffTheScreenLetsThePerkChoiceThrough) {
-  Boot();
-  State().TutorialState.CompletedSteps = {"FirstCoreUpgradeStep", "SecondCoreUpgradeStep"};
-  auto* step = AddStep<TutorialStep_ButtonClick>("Defence");
-  step->_button = engine::PathRef<TutorialButton>(kDefenceTab);
-  step->_isDarkBackground = true;
-  UseOnly({step});
+  BootAtTheDefenceTabStep();
   Step();
   ASSERT_TRUE(BackdropUp());
 
