@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/EnumDescription.h"
 #include "engine/assets/MathCodecs.h"
@@ -28,6 +31,50 @@ using engine::CheckContext;
 using engine::Describe;
 
 namespace {
+
+// The spawn multiplier windows (min, max) written in a level template's Level component;
+// entries that do not read as two numbers are left to the component's own field checks.
+std::vector<std::pair<float, float>> SpawnWindowsOf(const engine::RawAsset& levelTemplate) {
+  std::vector<std::pair<float, float>> windows;
+  const engine::Json* level = engine::FindTemplateComponent<Level>(levelTemplate.json, engine::Json{{"$node", ""}});
+  if (level == nullptr || !level->contains("spawnMults") || !(*level)["spawnMults"].is_array()) return windows;
+  for (const engine::Json& mult : (*level)["spawnMults"]) {
+    if (!mult.is_object() || !mult.contains("time") || !mult["time"].is_object()) continue;
+    const engine::Json& time = mult["time"];
+    if (time.contains("min") && time["min"].is_number() && time.contains("max") && time["max"].is_number())
+      windows.emplace_back(time["min"].get<float>(), time["max"].get<float>());
+  }
+  return windows;
+}
+
+// The first moment at which a row of `counts` lets an enemy spawn while no window holds the
+// battle clock; nullopt when every such moment is held. Enemies take their strength from the
+// window that holds the clock, so at such a moment nothing could spawn.
+std::optional<float> UnheldSpawnMoment(const std::vector<SpawnCount>& counts, std::vector<std::pair<float, float>> windows) {
+  std::sort(windows.begin(), windows.end());
+  std::vector<std::pair<float, float>> held;  // the windows' union, in order
+  for (const auto& [min, max] : windows) {
+    if (!(min <= max)) continue;
+    if (!held.empty() && min <= held.back().second)
+      held.back().second = std::max(held.back().second, max);
+    else
+      held.emplace_back(min, max);
+  }
+  std::optional<float> first;
+  for (const SpawnCount& row : counts) {
+    if (row.count <= 0 || !(row.time.min <= row.time.max)) continue;
+    const auto holder = std::find_if(held.begin(), held.end(), [&](const std::pair<float, float>& h) {
+      return h.first <= row.time.min && row.time.min <= h.second;
+    });
+    std::optional<float> gap;
+    if (holder == held.end())
+      gap = row.time.min;
+    else if (holder->second < row.time.max)
+      gap = holder->second;
+    if (gap && (!first || *gap < *first)) first = gap;
+  }
+  return first;
+}
 
 void DescribeHeroes() {
   Describe<CharInfo>("CharInfo")
@@ -215,6 +262,26 @@ void DescribeTables() {
             ctx.Error(fmt::format("/LevelTemplates/{}", i), "a level template named as a record of /Levels",
                       fmt::format("{} named \"{}\"", tmpl->path, levelName));
         }
+      })
+      // A level's battle counts its enemies by its record's SpawnCount and weighs them by its
+      // template's spawn multiplier windows: every moment the counts let an enemy spawn must
+      // be held by a window.
+      .Check([](const LevelsConfig& config, CheckContext& ctx) {
+        for (size_t i = 0; i < config.LevelTemplates.size(); ++i) {
+          const engine::TemplateRef& tmpl = config.LevelTemplates[i];
+          if (!tmpl) continue;
+          const engine::Json* name = tmpl->json.is_object() && tmpl->json.contains("name") ? &tmpl->json["name"] : nullptr;
+          if (name == nullptr || !name->is_string()) continue;
+          const auto record = std::find_if(config.Levels.begin(), config.Levels.end(),
+                                           [&](const LevelInfo& info) { return info.LevelName == name->get<std::string>(); });
+          if (record == config.Levels.end()) continue;
+          if (const std::optional<float> moment = UnheldSpawnMoment(record->SpawnCount, SpawnWindowsOf(*tmpl)))
+            ctx.Error(fmt::format("/LevelTemplates/{}", i),
+                      fmt::format("spawn multiplier windows holding every moment the SpawnCount of record \"{}\" "
+                                  "lets an enemy spawn",
+                                  record->LevelName),
+                      fmt::format("{}: nothing holds the clock from {} s", tmpl->path, *moment));
+        }
       });
 }
 
@@ -239,31 +306,24 @@ void DescribeComponents() {
       .Field("flyButtonDatas", &Level::flyButtonDatas)
       .Field("icon", &Level::icon)
       .Field("title", &Level::title)
-      // Enemies take their strength from the window that holds the battle clock, live and
-      // simulated: the windows must hold every moment from 0 up to the last one's end, or
-      // from the first moment outside them nothing spawns and a simulated battle stops.
+      // A window that ends before it starts holds no moment, which is never what was meant;
+      // and the counts written in the template itself (a level without a record) must find
+      // a window at every moment they let an enemy spawn.
       .Check([](const Level& level, CheckContext& ctx) {
         const std::vector<SpawnMult>& mults = level.SpawnMults();
-        std::vector<size_t> order(mults.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return mults[a].time.min < mults[b].time.min; });
-        float covered = 0;  // every moment from 0 up to here is in a window
-        for (size_t i : order) {
+        std::vector<std::pair<float, float>> windows;
+        for (size_t i = 0; i < mults.size(); ++i) {
           const MinMaxValue<float>& time = mults[i].time;
           if (!(time.min <= time.max)) {
             ctx.Error(fmt::format("/spawnMults/{}/time", i), "a window whose min is not above its max",
                       fmt::format("{} to {}", time.min, time.max));
             return;
           }
-          if (!(time.min <= covered)) {
-            ctx.Error(fmt::format("/spawnMults/{}/time/min", i),
-                      fmt::format("spawn multiplier windows that hold every moment from 0 on (nothing holds {} s)", covered),
-                      fmt::format("{}", time.min));
-            return;
-          }
-          covered = std::max(covered, time.max);
+          windows.emplace_back(time.min, time.max);
         }
+        if (const std::optional<float> moment = UnheldSpawnMoment(level.spawnCount, windows))
+          ctx.Error("/spawnMults", "spawn multiplier windows holding every moment the level's spawnCount lets an enemy spawn",
+                    fmt::format("nothing holds the clock from {} s", *moment));
       });
   Describe<EnemySpawner>("EnemySpawner").Base<engine::Component>();
   Describe<MetaCurrency>("MetaCurrency")

@@ -1,6 +1,6 @@
 // The level list and the levels' own tables: every level template in play order needs the
 // record its battle reads its waves and spawn tables from, and its strength windows must
-// hold the whole battle clock.
+// hold every moment its counts let an enemy spawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,39 +45,81 @@ TEST(LevelsConfig, ALevelTemplateNamedAsNoRecordIsALoadError) {
   }
 }
 
-TEST(LevelsConfig, SpawnMultiplierWindowsWithAGapBeforeTheirEndAreALoadError) {
+// Rows of (min, max, n): spawn multiplier windows when n is absent, count rows otherwise.
+std::string Rows(const char* pairs, bool counts) {
+  std::string rows;
+  for (const auto& row : engine::Json::parse(std::string("[") + pairs + "]")) {
+    rows += std::string(rows.empty() ? "" : ", ") + R"({"time": {"min": )" + row[0].dump() + R"(, "max": )" +
+            row[1].dump() + "}, " + (counts ? R"("count": )" + row[2].dump() : std::string(R"("statMult": 1.5)")) + "}";
+  }
+  return "[" + rows + "]";
+}
+
+// Enemies take their strength from the window that holds the battle clock: every moment the
+// count rows let an enemy spawn needs one, whether the rows are the record's or the
+// template's own. Moments when no enemy may spawn need none.
+TEST(LevelsConfig, EveryMomentTheCountsLetAnEnemySpawnNeedsAStrengthWindow) {
   RegisterAllTypes();
   const struct {
-    const char* windows;  // min, max pairs of the level's spawnMults
-    const char* pointer;  // empty: loads cleanly
+    const char* windows;  // min, max of the template's spawnMults
+    const char* counts;   // min, max, count of the SpawnCount rows
+    bool loads;
   } cases[] = {
-      {"[0, 25], [25, 50], [50, 100000]", ""},
-      {"[50, 100000], [0, 25], [25, 50]", ""},  // the order they are written in does not matter
-      {"[0, 40], [25, 50]", ""},                // overlapping
-      {"[0, 0.5], [50, 100000]", "/spawnMults/1/time/min"},
-      {"[0, 25], [25, 50], [50, 0.5]", "/spawnMults/2/time"},
-      {"[5, 100000]", "/spawnMults/0/time/min"},
+      {"[0, 25], [25, 50], [50, 100000]", "[0, 25, 2], [25, 80, 3]", true},
+      {"[50, 100000], [0, 25], [25, 50]", "[0, 80, 3]", true},  // the order they are written in does not matter
+      {"[0, 40], [25, 50]", "[0, 50, 3]", true},                // overlapping
+      {"[5, 100000]", "[0, 5, 0], [5, 80, 3]", true},           // a pause before the first enemy
+      {"[0, 25], [30, 100000]", "[0, 25, 3], [25, 30, 0], [30, 80, 3]", true},
+      {"[0, 0.5], [50, 100000]", "[0, 80, 3]", false},
+      {"[5, 100000]", "[0, 80, 3]", false},
+      {"[0, 25]", "[0, 80, 3]", false},  // the last enemies would have no window
+      {"", "[0, 80, 3]", false},
   };
   for (const auto& c : cases) {
-    std::string mults;
-    const std::string pairs = std::string("[") + c.windows + "]";
-    for (const auto& window : engine::Json::parse(pairs)) {
-      mults += std::string(mults.empty() ? "" : ", ") + R"({"time": {"min": )" + window[0].dump() +
-               R"(, "max": )" + window[1].dump() + R"(}, "statMult": 1.5})";
+    SCOPED_TRACE(std::string(c.windows) + " / " + c.counts);
+    const std::string mults = Rows(c.windows, false), counts = Rows(c.counts, true);
+    // The record's rows, read against the template's windows.
+    {
+      engine::AssetDatabase db;
+      const std::string level = R"({"$type": "Template", "name": "A", "components": [{"$type": "Level", "spawnMults": )" +
+                                mults + "}]}";
+      const std::string config = R"({"$type": "LevelsConfig", "Levels": [{"LevelName": "A", "SpawnCount": )" + counts +
+                                 R"(}], "LevelTemplates": [{"$ref": "levels/a"}]})";
+      db.LoadFromMemory({{"levels/a", level}, {"levels", config}});
+      if (c.loads) {
+        EXPECT_TRUE(db.Ok()) << db.ErrorReport();
+      } else {
+        EXPECT_NE(db.ErrorReport().find("levels.json: /LevelTemplates/0"), std::string::npos) << db.ErrorReport();
+      }
     }
-    engine::AssetDatabase db;
-    ASSERT_TRUE(db.LoadFromMemory({{"levels/a", R"({"$type": "Template", "name": "A", "components": [
-                                                   {"$type": "Level", "spawnMults": [)" + mults + "]}]}"}}))
-        << db.ErrorReport();
-    std::string report;
-    for (const engine::AssetError& e : engine::ValidateTemplates(db)) report += e.ToString() + "\n";
-    if (*c.pointer == '\0') {
-      EXPECT_EQ(report, "") << c.windows;
-    } else {
-      EXPECT_NE(report.find(std::string("levels/a.json: /components/0") + c.pointer), std::string::npos)
-          << c.windows << "\n" << report;
+    // The template's own rows.
+    {
+      engine::AssetDatabase db;
+      ASSERT_TRUE(db.LoadFromMemory({{"levels/a", R"({"$type": "Template", "name": "A", "components": [
+                                                     {"$type": "Level", "spawnMults": )" + mults +
+                                                        R"(, "spawnCount": )" + counts + "}]}"}}))
+          << db.ErrorReport();
+      std::string report;
+      for (const engine::AssetError& e : engine::ValidateTemplates(db)) report += e.ToString() + "\n";
+      if (c.loads) {
+        EXPECT_EQ(report, "");
+      } else {
+        EXPECT_NE(report.find("levels/a.json: /components/0/spawnMults"), std::string::npos) << report;
+      }
     }
   }
+}
+
+TEST(LevelsConfig, AStrengthWindowThatEndsBeforeItStartsIsALoadError) {
+  RegisterAllTypes();
+  engine::AssetDatabase db;
+  ASSERT_TRUE(db.LoadFromMemory({{"levels/a", R"({"$type": "Template", "name": "A", "components": [
+                                                 {"$type": "Level", "spawnMults": )" +
+                                                    Rows("[0, 25], [25, 50], [50, 0.5]", false) + "}]}"}}))
+      << db.ErrorReport();
+  std::string report;
+  for (const engine::AssetError& e : engine::ValidateTemplates(db)) report += e.ToString() + "\n";
+  EXPECT_NE(report.find("levels/a.json: /components/0/spawnMults/2/time"), std::string::npos) << report;
 }
 
 }  // namespace
