@@ -12,6 +12,7 @@
 #include "game/battle/flow/BattleScreens.h"
 #include "game/battle/flow/BattleServices.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/battle/flow/Level.h"
 #include "game/battle/units/Unit.h"
 #include "game/core/CurrencyHolder.h"
 #include "game/core/GameConstants.h"
@@ -50,7 +51,12 @@ void CheatsManager::UpdateBattle() {
   if (gm == nullptr || !gm->bc || !gm->Session) return;
   if (Pressed(KeyCode::Q)) gm->SetTotalExp(gm->TotalExp() + gm->ExpToNextLevel / 2);
   if (Pressed(KeyCode::W)) gm->SetCoreCurrency(gm->CoreCurrency() + 100);
-  if (Pressed(KeyCode::T)) {
+  // A hero trial is neither won nor lost: it touches no progress and only its exit ends it.
+  // Winning one would move the campaign on a level and pay the level's rewards; a death
+  // ends nothing there and would leave the trial running with no hero to give perks to.
+  const varnok::Level* level = gm->Level.get();
+  const bool trial = level != nullptr && level->isTrial;
+  if (!trial && Pressed(KeyCode::T)) {
     gm->StopAllRoutines();
     engine::Time::SetTimeScale(1);
     gm->SessionWallet().Add(std::string(GameConstants::CurrencyMeta), 10);
@@ -58,7 +64,7 @@ void CheatsManager::UpdateBattle() {
     gm->StartRoutine(gm->OnRoundWinCrt());
     return;  // the battle is over: no other key of this frame belongs to it
   }
-  if (Pressed(KeyCode::P)) {
+  if (!trial && Pressed(KeyCode::P)) {
     if (Unit* hero = gm->Hero.get()) hero->Death();
     return;
   }

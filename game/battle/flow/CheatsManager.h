@@ -4,6 +4,7 @@
 // every item). In a battle, while no popup is open: Q (half a level of experience), W (100
 // Core), T (win at once), P (the hero dies), keypad + / - (game speed doubled / halved),
 // Y (ten rounds of free battle upgrades), L (ten perks), H (fifty perks and fifty rounds).
+// T and P do nothing in a hero trial, which is neither won nor lost.
 namespace varnok {
 
 class CheatsManager {

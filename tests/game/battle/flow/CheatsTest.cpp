@@ -171,5 +171,33 @@ TEST_F(Cheats, PKillsTheHeroAndTheBattleIsLost) {
   EXPECT_TRUE(BattleScreens::Current().IsAnyPopupVisible()) << "the lose popup";
 }
 
+
+TEST_F(Cheats, InAHeroTrialTAndPDoNothingAndTheCampaignStaysWhereItWas) {
+  Boot(3);
+  const double meta = Wallet("Meta");
+  Gm().ToGame(Gm().CurrentChar());
+  driver->Step(kFrame, 2);
+  ASSERT_NE(Gm().bc, nullptr);
+  ASSERT_TRUE(Gm().Level->isTrial);
+
+  Press(KeyCode::T);
+  driver->StepSeconds(8, kFrame);
+  EXPECT_NE(Gm().bc, nullptr) << "the trial goes on";
+  EXPECT_FALSE(BattleScreens::Current().IsAnyPopupVisible()) << "no win popup";
+  EXPECT_EQ(Facade::State().LevelsState.Level, 3);
+
+  Press(KeyCode::P);
+  ASSERT_NE(Gm().Hero.get(), nullptr);
+  EXPECT_FALSE(Gm().Hero->isDead());
+  EXPECT_NE(Gm().bc, nullptr);
+
+  // Its exit still ends it, with nothing won.
+  ASSERT_TRUE(test::Press(*driver, "Main/Canvas/UIHolder/IngameTrial/Exit"));
+  driver->Step(kFrame, 2);
+  EXPECT_EQ(Gm().bc, nullptr);
+  EXPECT_EQ(Facade::State().LevelsState.Level, 3);
+  EXPECT_EQ(Wallet("Meta"), meta);
+}
+
 }  // namespace
 }  // namespace varnok
