@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "engine/ui/UITree.h"
 #include "game/battle/BattleSession.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/battle/road/RoadLevel.h"
+#include "game/battle/road/RoadPart.h"
 #include "game/core/AutoSaveController.h"
 #include "game/core/GameStateJson.h"
 #include "game/core/GameStateManager.h"
@@ -42,11 +45,15 @@ struct RandomPlayCase {
   // 0 is a new player; a later level is a player who got there with a full purse, so the
   // shop, the items and the heroes are in play.
   int level = 0;
+  // Out of a hundred turns, how many also press one of the developer keys of the desktop
+  // build.
+  int keys = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const RandomPlayCase& c) {
   out << "seed " << c.seed << (c.tutorial ? " with the tutorial" : "");
   if (c.level > 0) out << " from level " << c.level;
+  if (c.keys > 0) out << " pressing developer keys";
   return out;
 }
 
@@ -166,6 +173,21 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
     if (history_.size() > 12) history_.pop_front();
   }
 
+  // The keys a desktop player can press: the cheats and the reveal's replay. The
+  // simulator's key is left out: its battles run on worker threads, and the moment they
+  // finish changes what can be pressed next, so a seed would not replay the same game.
+  static constexpr engine::KeyCode kDeveloperKeys[] = {
+      engine::KeyCode::E, engine::KeyCode::Z, engine::KeyCode::I, engine::KeyCode::Q,
+      engine::KeyCode::W, engine::KeyCode::T, engine::KeyCode::P, engine::KeyCode::KeypadPlus,
+      engine::KeyCode::KeypadMinus, engine::KeyCode::Y, engine::KeyCode::L, engine::KeyCode::H,
+      engine::KeyCode::X};
+
+  void PressAKey(std::mt19937& rng, int turn) {
+    const engine::KeyCode key = kDeveloperKeys[rng() % std::size(kDeveloperKeys)];
+    Remember(std::to_string(turn) + " key " + std::string(engine::KeyCodeName(key)));
+    PressKey(*driver, key, kFrame);
+  }
+
   std::deque<std::string> history_;
 };
 
@@ -194,6 +216,7 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
   const auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
   float waiting = 0;  // real seconds with nothing to press
   for (int turn = 0; turn < c.turns; ++turn) {
+    if (c.keys > 0 && chance(c.keys)) PressAKey(rng, turn);
     const std::vector<engine::GameObject*> buttons = Pressable();
     if (!buttons.empty() && chance(4)) {
       // A swipe: the lobby's pages turn, a scrolled list moves.
@@ -273,15 +296,96 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
 }
 
 // A handful of players: new ones, with the tutorial and without, and one further on. The
-// last lets a level-up interrupt a tutorial step that points at the upgrade panel.
+// fourth lets a level-up interrupt a tutorial step that points at the upgrade panel; the
+// last presses the developer keys as it goes.
 const RandomPlayCase kCases[] = {
     {1, true, 600},
     {2, false, 600},
     {3, false, 600, 4},
     {3013, true, 300},
+    {7, false, 500, 4, 15},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, ::testing::ValuesIn(kCases));
+
+// The road mode played the same way: it has no buttons of its own, so the player taps,
+// swipes, presses the developer keys and watches, and now and then quits and starts it
+// again. Nothing may be logged as an error, and the main scene started afterwards on the
+// same data reads its save whole.
+using RoadRandomPlayTest = RandomPlayTest;
+
+TEST_P(RoadRandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
+  const RandomPlayCase& c = GetParam();
+  TempDir dir("varnok-random-road");
+  driverOptions.dataDir = dir.path();
+  driverOptions.tutorial = c.tutorial;
+  driverOptions.seed = c.seed;
+  driverOptions.mainScene = "scenes/road";
+  Boot();
+  Step();
+
+  std::mt19937 rng(c.seed);
+  const auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
+  for (int turn = 0; turn < c.turns; ++turn) {
+    if (chance(c.keys)) PressAKey(rng, turn);
+    const std::vector<engine::GameObject*> buttons = Pressable();
+    if (!buttons.empty() && chance(50)) {
+      engine::GameObject* pick = buttons[rng() % buttons.size()];
+      Remember(std::to_string(turn) + " " + pick->Path());
+      driver->engine().Service<engine::UIEventSystem>().TryPress(pick);
+      Step(1 + static_cast<int>(rng() % 8));
+    } else if (chance(10)) {
+      const engine::Vector2 from{static_cast<float>(100 + rng() % 880), static_cast<float>(200 + rng() % 1500)};
+      const engine::Vector2 to{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+      Remember(std::to_string(turn) + " swipe");
+      PointerDown(*driver, from, kFrame);
+      for (int i = 1; i <= 4; ++i) PointerMove(*driver, from + (to - from) * (static_cast<float>(i) / 4), kFrame);
+      PointerUp(*driver, to, kFrame);
+    } else {
+      const engine::Vector2 at{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+      Remember(std::to_string(turn) + " tap " + std::to_string(static_cast<int>(at.x)) + "," +
+               std::to_string(static_cast<int>(at.y)));
+      PointerDown(*driver, at, kFrame);
+      PointerUp(*driver, at, kFrame);
+      Step(1 + static_cast<int>(rng() % 8));
+    }
+    if (chance(8)) {
+      const float seconds = 2.0f + static_cast<float>(rng() % 40);
+      Remember(std::to_string(turn) + " watch " + std::to_string(static_cast<int>(seconds)) + " s");
+      StepSeconds(seconds);
+    }
+    if (rng() % 100 == 0) {
+      Remember(std::to_string(turn) + " quit and start again");
+      ShutDown();
+      Boot();
+      Step();
+      ASSERT_EQ(SetAside(dir.path()), "") << "at turn " << turn << " after:" << Recent();
+    }
+    const std::string errors = ErrorsLogged();
+    ASSERT_EQ(errors, "") << "at turn " << turn << " after:" << Recent();
+    // The road goes on, and the pieces that left the screen go.
+    const RoadLevel* road = driver->engine().scene().FindObjectOfType<RoadLevel>();
+    ASSERT_NE(road, nullptr);
+    ASSERT_FALSE(road->parts.empty()) << "at turn " << turn << " after:" << Recent();
+    ASSERT_LE(driver->engine().scene().FindObjectsOfType<RoadPart>().size(), road->parts.size() + road->PartsWaitingToGo())
+        << "at turn " << turn << " after:" << Recent();
+  }
+  ShutDown();
+
+  log->Clear();
+  driverOptions.mainScene = "scenes/main";
+  Boot();
+  Step(2);
+  EXPECT_EQ(SetAside(dir.path()), "");
+  EXPECT_EQ(ErrorsLogged(), "");
+  EXPECT_EQ(BadAmountsNow(), "");
+}
+
+const RandomPlayCase kRoadCases[] = {
+    {11, false, 600, 0, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadRandomPlayTest, ::testing::ValuesIn(kRoadCases));
 
 }  // namespace
 }  // namespace varnok::test
