@@ -188,16 +188,22 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
     PressKey(*driver, key, kFrame);
   }
 
+  // Boots the player of `c` on `scene`, its save in `dir`.
+  void BootAs(const RandomPlayCase& c, const TempDir& dir, const char* scene) {
+    driverOptions.dataDir = dir.path();
+    driverOptions.tutorial = c.tutorial;
+    driverOptions.seed = c.seed;
+    driverOptions.mainScene = scene;
+    Boot();
+  }
+
   std::deque<std::string> history_;
 };
 
 TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
   const RandomPlayCase& c = GetParam();
   TempDir dir("varnok-random-play");
-  driverOptions.dataDir = dir.path();
-  driverOptions.tutorial = c.tutorial;
-  driverOptions.seed = c.seed;
-  Boot();
+  BootAs(c, dir, "scenes/main");
   if (c.level > 0) {
     State().LevelsState.Level = c.level;
     driver->SeeOpenTabReveals();
@@ -317,11 +323,7 @@ using RoadRandomPlayTest = RandomPlayTest;
 TEST_P(RoadRandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
   const RandomPlayCase& c = GetParam();
   TempDir dir("varnok-random-road");
-  driverOptions.dataDir = dir.path();
-  driverOptions.tutorial = c.tutorial;
-  driverOptions.seed = c.seed;
-  driverOptions.mainScene = "scenes/road";
-  Boot();
+  BootAs(c, dir, "scenes/road");
   Step();
 
   std::mt19937 rng(c.seed);
