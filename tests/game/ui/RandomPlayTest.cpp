@@ -72,21 +72,35 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
     return nullptr;
   }
 
+  // The click handlers switched on now.
+  std::vector<engine::Component*> ClickHandlers() {
+    std::vector<engine::Component*> out;
+    for (engine::Component* c : driver->engine().scene().FindObjectsOfType<engine::Component>())
+      if (dynamic_cast<engine::IPointerClickHandler*>(c) != nullptr && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+  }
+
+  // Why a press at the centre of the handler's node would not click it now; "" when it would.
+  std::string WhyNotPressable(const engine::Component& handler) {
+    if (const auto* s = dynamic_cast<const engine::Selectable*>(&handler); s != nullptr && !s->IsInteractable())
+      return "not interactable";
+    engine::GameObject* node = handler.gameObject();
+    const engine::RectTransform* rect = engine::RectTransform::Of(node->transform());
+    if (rect == nullptr) return "no rect";
+    const engine::Vector2 centre = rect->GetWorldRect().center();
+    if (!engine::CanvasScaler::OnCanvas(centre)) return "off the canvas";
+    engine::GameObject* hit = driver->engine().Service<engine::UIEventSystem>().Raycast(centre);
+    if (ClickTarget(hit) != node) return "covered by " + (hit ? hit->Path() : std::string("nothing"));
+    return "";
+  }
+
   // Every node a player's press at its centre would click now.
   std::vector<engine::GameObject*> Pressable() {
-    auto& events = driver->engine().Service<engine::UIEventSystem>();
     engine::UITree::Get().EnsureLayout();
     std::vector<engine::GameObject*> out;
-    for (engine::Component* c : driver->engine().scene().FindObjectsOfType<engine::Component>()) {
-      if (dynamic_cast<engine::IPointerClickHandler*>(c) == nullptr || !c->isActiveAndEnabled()) continue;
-      if (const auto* s = dynamic_cast<const engine::Selectable*>(c); s != nullptr && !s->IsInteractable()) continue;
+    for (engine::Component* c : ClickHandlers()) {
       engine::GameObject* node = c->gameObject();
-      const engine::RectTransform* rect = engine::RectTransform::Of(node->transform());
-      if (rect == nullptr) continue;
-      const engine::Vector2 centre = rect->GetWorldRect().center();
-      if (!engine::CanvasScaler::OnCanvas(centre)) continue;
-      if (ClickTarget(events.Raycast(centre)) != node) continue;
-      if (out.empty() || out.back() != node) out.push_back(node);
+      if (WhyNotPressable(*c).empty() && (out.empty() || out.back() != node)) out.push_back(node);
     }
     return out;
   }
@@ -133,20 +147,9 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
       for (const auto& screen : root->Screens())
         if (screen && screen->IsVisible()) out += " " + screen->gameObject()->name();
     out += "\nbuttons:";
-    auto& events = driver->engine().Service<engine::UIEventSystem>();
-    for (engine::Component* c : driver->engine().scene().FindObjectsOfType<engine::Component>()) {
-      if (dynamic_cast<engine::IPointerClickHandler*>(c) == nullptr || !c->isActiveAndEnabled()) continue;
-      engine::GameObject* node = c->gameObject();
-      std::string why;
-      if (const auto* s = dynamic_cast<const engine::Selectable*>(c); s != nullptr && !s->IsInteractable())
-        why = "not interactable";
-      else if (const engine::RectTransform* rect = engine::RectTransform::Of(node->transform()); rect == nullptr)
-        why = "no rect";
-      else if (!engine::CanvasScaler::OnCanvas(rect->GetWorldRect().center()))
-        why = "off the canvas";
-      else if (engine::GameObject* hit = events.Raycast(rect->GetWorldRect().center()); ClickTarget(hit) != node)
-        why = "covered by " + (hit ? hit->Path() : std::string("nothing"));
-      out += "\n  " + node->Path() + ": " + (why.empty() ? "pressable" : why);
+    for (engine::Component* c : ClickHandlers()) {
+      const std::string why = WhyNotPressable(*c);
+      out += "\n  " + c->gameObject()->Path() + ": " + (why.empty() ? "pressable" : why);
     }
     return out;
   }
@@ -186,6 +189,44 @@ class RandomPlayTest : public TutorialFixture, public ::testing::WithParamInterf
     const engine::KeyCode key = kDeveloperKeys[rng() % std::size(kDeveloperKeys)];
     Remember(std::to_string(turn) + " key " + std::string(engine::KeyCodeName(key)));
     PressKey(*driver, key, kFrame);
+  }
+
+  void Tap(engine::Vector2 at, int turn) {
+    Remember(std::to_string(turn) + " tap " + std::to_string(static_cast<int>(at.x)) + "," +
+             std::to_string(static_cast<int>(at.y)));
+    PointerDown(*driver, at, kFrame);
+    PointerUp(*driver, at, kFrame);
+  }
+
+  void Swipe(engine::Vector2 from, engine::Vector2 to, int turn) {
+    Remember(std::to_string(turn) + " swipe from " + std::to_string(static_cast<int>(from.x)) + "," +
+             std::to_string(static_cast<int>(from.y)) + " to " + std::to_string(static_cast<int>(to.x)) + "," +
+             std::to_string(static_cast<int>(to.y)));
+    PointerDown(*driver, from, kFrame);
+    for (int i = 1; i <= 4; ++i) PointerMove(*driver, from + (to - from) * (static_cast<float>(i) / 4), kFrame);
+    PointerUp(*driver, to, kFrame);
+  }
+
+  // The player watches for a while: the battle plays on, popups open and time out.
+  void Watch(std::mt19937& rng, int turn) {
+    const float seconds = 2.0f + static_cast<float>(rng() % 40);
+    Remember(std::to_string(turn) + " watch " + std::to_string(static_cast<int>(seconds)) + " s");
+    StepSeconds(seconds);
+  }
+
+  // The player quits and starts the game again, which must read its save whole.
+  void Restart(const TempDir& dir, int turn) {
+    Remember(std::to_string(turn) + " quit and start again");
+    ShutDown();
+    Boot();
+    Step();
+    ASSERT_EQ(SetAside(dir.path()), "") << "at turn " << turn << " after:" << Recent();
+  }
+
+  // After every turn: nothing logged as an error, no amount below zero.
+  void CheckTurn(int turn) {
+    ASSERT_EQ(ErrorsLogged(), "") << "at turn " << turn << " after:" << Recent();
+    ASSERT_EQ(BadAmountsNow(), "") << "at turn " << turn << " after:" << Recent();
   }
 
   // Boots the player of `c` on `scene`, its save in `dir`.
@@ -229,21 +270,12 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
       const engine::Vector2 from{static_cast<float>(100 + rng() % 880), static_cast<float>(200 + rng() % 1500)};
       const bool across = chance(50);
       const float reach = static_cast<float>(static_cast<int>(rng() % 1200) - 600);
-      const engine::Vector2 to = across ? engine::Vector2{from.x + reach, from.y} : engine::Vector2{from.x, from.y + reach};
-      Remember(std::to_string(turn) + " swipe from " + std::to_string(static_cast<int>(from.x)) + "," +
-               std::to_string(static_cast<int>(from.y)) + (across ? " across " : " up ") +
-               std::to_string(static_cast<int>(reach)));
-      PointerDown(*driver, from, kFrame);
-      for (int i = 1; i <= 4; ++i) PointerMove(*driver, from + (to - from) * (static_cast<float>(i) / 4), kFrame);
-      PointerUp(*driver, to, kFrame);
+      Swipe(from, across ? engine::Vector2{from.x + reach, from.y} : engine::Vector2{from.x, from.y + reach}, turn);
     } else if (buttons.empty() || chance(5)) {
       // With no button to press, and now and then anyway, the player taps somewhere: a
       // reveal closes on a tap anywhere.
       const engine::Vector2 at{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
-      Remember(std::to_string(turn) + " tap " + std::to_string(static_cast<int>(at.x)) + "," +
-               std::to_string(static_cast<int>(at.y)));
-      PointerDown(*driver, at, kFrame);
-      PointerUp(*driver, at, kFrame);
+      Tap(at, turn);
       if (buttons.empty()) {
         StepSeconds(0.5f);
         waiting += 0.5f + 2 * kFrame;
@@ -264,24 +296,9 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
       Remember(std::to_string(turn) + " away " + std::to_string(hours) + " h");
       driver->calendar().AdvanceSeconds(hours * 3600.0);
     }
-    if (life() % 500 == 0) {
-      Remember(std::to_string(turn) + " quit and start again");
-      ShutDown();
-      Boot();
-      Step();
-      ASSERT_EQ(SetAside(dir.path()), "") << "at turn " << turn << " after:" << Recent();
-    }
-    // Now and then the player watches: the battle plays on, popups open and time out.
-    if (chance(8)) {
-      const float seconds = 2.0f + static_cast<float>(rng() % 40);
-      Remember(std::to_string(turn) + " watch " + std::to_string(static_cast<int>(seconds)) + " s");
-      StepSeconds(seconds);
-    }
-
-    const std::string errors = ErrorsLogged();
-    ASSERT_EQ(errors, "") << "at turn " << turn << " after:" << Recent();
-    const std::string amounts = BadAmountsNow();
-    ASSERT_EQ(amounts, "") << "at turn " << turn << " after:" << Recent();
+    if (life() % 500 == 0) ASSERT_NO_FATAL_FAILURE(Restart(dir, turn));
+    if (chance(8)) Watch(rng, turn);
+    ASSERT_NO_FATAL_FAILURE(CheckTurn(turn));
   }
   ASSERT_TRUE(AutoSaveController::TrySave(true));
   ShutDown();
@@ -339,32 +356,15 @@ TEST_P(RoadRandomPlayTest, NothingBreaksAndTheSaveLoadsAgain) {
     } else if (chance(10)) {
       const engine::Vector2 from{static_cast<float>(100 + rng() % 880), static_cast<float>(200 + rng() % 1500)};
       const engine::Vector2 to{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
-      Remember(std::to_string(turn) + " swipe");
-      PointerDown(*driver, from, kFrame);
-      for (int i = 1; i <= 4; ++i) PointerMove(*driver, from + (to - from) * (static_cast<float>(i) / 4), kFrame);
-      PointerUp(*driver, to, kFrame);
+      Swipe(from, to, turn);
     } else {
       const engine::Vector2 at{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
-      Remember(std::to_string(turn) + " tap " + std::to_string(static_cast<int>(at.x)) + "," +
-               std::to_string(static_cast<int>(at.y)));
-      PointerDown(*driver, at, kFrame);
-      PointerUp(*driver, at, kFrame);
+      Tap(at, turn);
       Step(1 + static_cast<int>(rng() % 8));
     }
-    if (chance(8)) {
-      const float seconds = 2.0f + static_cast<float>(rng() % 40);
-      Remember(std::to_string(turn) + " watch " + std::to_string(static_cast<int>(seconds)) + " s");
-      StepSeconds(seconds);
-    }
-    if (rng() % 100 == 0) {
-      Remember(std::to_string(turn) + " quit and start again");
-      ShutDown();
-      Boot();
-      Step();
-      ASSERT_EQ(SetAside(dir.path()), "") << "at turn " << turn << " after:" << Recent();
-    }
-    const std::string errors = ErrorsLogged();
-    ASSERT_EQ(errors, "") << "at turn " << turn << " after:" << Recent();
+    if (chance(8)) Watch(rng, turn);
+    if (rng() % 100 == 0) ASSERT_NO_FATAL_FAILURE(Restart(dir, turn));
+    ASSERT_NO_FATAL_FAILURE(CheckTurn(turn));
     // The road goes on, and the pieces that left the screen go.
     const RoadLevel* road = driver->engine().scene().FindObjectOfType<RoadLevel>();
     ASSERT_NE(road, nullptr);
