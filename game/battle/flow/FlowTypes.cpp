@@ -249,38 +249,28 @@ void DescribeTables() {
         }
       })
       // A level finds its waves and spawn tables by its template's name: one that names no
-      // record would start a battle with no enemies and no end. The trial level needs none.
+      // record would start a battle with no enemies and no end (the trial level needs none).
+      // The battle counts its enemies by the record's SpawnCount and weighs them by the
+      // template's spawn multiplier windows, so every moment the counts let an enemy spawn
+      // must be held by a window.
       .Check([](const LevelsConfig& config, CheckContext& ctx) {
         for (size_t i = 0; i < config.LevelTemplates.size(); ++i) {
           const engine::TemplateRef& tmpl = config.LevelTemplates[i];
           if (!tmpl) continue;
           const engine::Json* name = tmpl->json.is_object() && tmpl->json.contains("name") ? &tmpl->json["name"] : nullptr;
           const std::string levelName = name != nullptr && name->is_string() ? name->get<std::string>() : "";
-          const bool known = std::any_of(config.Levels.begin(), config.Levels.end(),
-                                         [&](const LevelInfo& info) { return info.LevelName == levelName; });
-          if (!known)
+          const auto record = std::find_if(config.Levels.begin(), config.Levels.end(),
+                                           [&](const LevelInfo& info) { return info.LevelName == levelName; });
+          if (record == config.Levels.end()) {
             ctx.Error(fmt::format("/LevelTemplates/{}", i), "a level template named as a record of /Levels",
                       fmt::format("{} named \"{}\"", tmpl->path, levelName));
-        }
-      })
-      // A level's battle counts its enemies by its record's SpawnCount and weighs them by its
-      // template's spawn multiplier windows: every moment the counts let an enemy spawn must
-      // be held by a window.
-      .Check([](const LevelsConfig& config, CheckContext& ctx) {
-        for (size_t i = 0; i < config.LevelTemplates.size(); ++i) {
-          const engine::TemplateRef& tmpl = config.LevelTemplates[i];
-          if (!tmpl) continue;
-          const engine::Json* name = tmpl->json.is_object() && tmpl->json.contains("name") ? &tmpl->json["name"] : nullptr;
-          if (name == nullptr || !name->is_string()) continue;
-          const auto record = std::find_if(config.Levels.begin(), config.Levels.end(),
-                                           [&](const LevelInfo& info) { return info.LevelName == name->get<std::string>(); });
-          if (record == config.Levels.end()) continue;
-          if (const std::optional<float> moment = UnheldSpawnMoment(record->SpawnCount, SpawnWindowsOf(*tmpl)))
+          } else if (const std::optional<float> moment = UnheldSpawnMoment(record->SpawnCount, SpawnWindowsOf(*tmpl))) {
             ctx.Error(fmt::format("/LevelTemplates/{}", i),
                       fmt::format("spawn multiplier windows holding every moment the SpawnCount of record \"{}\" "
                                   "lets an enemy spawn",
-                                  record->LevelName),
+                                  levelName),
                       fmt::format("{}: nothing holds the clock from {} s", tmpl->path, *moment));
+          }
         }
       });
 }

@@ -171,7 +171,7 @@ TEST_F(Cheats, PKillsTheHeroAndTheBattleIsLost) {
   EXPECT_TRUE(BattleScreens::Current().IsAnyPopupVisible()) << "the lose popup";
 }
 
-
+// A trial is neither won nor lost: the win and death keys leave it, and the campaign, as they are.
 TEST_F(Cheats, InAHeroTrialTAndPDoNothingAndTheCampaignStaysWhereItWas) {
   Boot(3);
   const double meta = Wallet("Meta");
